@@ -1,0 +1,37 @@
+#pragma once
+
+#include "description/Value.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quelt::desc {
+
+struct SourcePos {
+    int line = 0;   // 1-based
+    int column = 0; // 1-based, in bytes
+    bool operator==(const SourcePos&) const = default;
+};
+
+struct Setting {
+    std::string name; // may be dotted: Font.Height, Items.Strings
+    Value value;
+    SourcePos pos;
+};
+
+// One object of a window description: the window itself, a control or a menu object.
+struct DescriptionObject {
+    std::string name;
+    std::string kind; // the root's kind is the window's class name (TForm1 ...)
+    SourcePos pos;
+    std::vector<Setting> settings;        // in description order
+    std::vector<DescriptionObject> children; // in description order
+
+    // The last stored value of a setting wins, as applying them in order would give.
+    const Setting* find(std::string_view settingName) const;
+    // Depth-first search among the descendants (not the object itself).
+    const DescriptionObject* findDescendant(std::string_view objectName) const;
+};
+
+} // namespace quelt::desc

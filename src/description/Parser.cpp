@@ -1,0 +1,420 @@
+#include "description/Parser.h"
+
+#include "description/DescriptionError.h"
+
+#include <cctype>
+#include <charconv>
+#include <limits>
+
+namespace quelt::desc {
+
+namespace {
+
+// Deeper nesting than any window needs; the limit keeps hostile input from exhausting the stack.
+constexpr int kMaxDepth = 64;
+
+bool isIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+void appendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+class Parser {
+public:
+    explicit Parser(std::string_view text) : text_(text) {}
+
+    DescriptionObject parseRoot()
+    {
+        skipSpace();
+        DescriptionObject root = parseObject(0);
+        skipSpace();
+        if (!atEnd())
+            fail("unexpected text after the end of the window's description");
+        return root;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+    int line_ = 1;
+    std::size_t lineStart_ = 0;
+
+    bool atEnd() const { return at_ >= text_.size(); }
+    char peek(std::size_t ahead = 0) const { return at_ + ahead < text_.size() ? text_[at_ + ahead] : '\0'; }
+    SourcePos pos() const { return {line_, static_cast<int>(at_ - lineStart_) + 1}; }
+
+    [[noreturn]] void fail(const std::string& what) const { throw DescriptionError(pos(), what); }
+    [[noreturn]] static void failAt(SourcePos p, const std::string& what) { throw DescriptionError(p, what); }
+
+    void advance()
+    {
+        if (text_[at_] == '\n') {
+            ++line_;
+            lineStart_ = at_ + 1;
+        }
+        ++at_;
+    }
+
+    void skipSpace()
+    {
+        while (!atEnd() && (peek() == ' ' || peek() == '\t' || peek() == '\r' || peek() == '\n'))
+            advance();
+    }
+
+    std::string describeNext() const
+    {
+        if (atEnd())
+            return "the end of the text";
+        const char c = peek();
+        if (std::isprint(static_cast<unsigned char>(c)))
+            return std::string("'") + c + "'";
+        return "a character with code " + std::to_string(static_cast<unsigned char>(c));
+    }
+
+    void expect(char c, const char* what)
+    {
+        skipSpace();
+        if (peek() != c)
+            fail(std::string("expected ") + what + ", found " + describeNext());
+        advance();
+    }
+
+    // Plain word: letters, digits, underscore.
+    std::string readWord()
+    {
+        std::size_t start = at_;
+        while (!atEnd() && isIdentChar(peek()))
+            advance();
+        return std::string(text_.substr(start, at_ - start));
+    }
+
+    // Word with dotted parts: Font.Height, Items.Strings.
+    std::string readDottedName()
+    {
+        std::string name = readWord();
+        while (peek() == '.' && isIdentStart(peek(1))) {
+            advance();
+            name += '.';
+            name += readWord();
+        }
+        return name;
+    }
+
+    std::string expectName(const char* what, bool dotted)
+    {
+        skipSpace();
+        if (!isIdentStart(peek()))
+            fail(std::string("expected ") + what + ", found " + describeNext());
+        return dotted ? readDottedName() : readWord();
+    }
+
+    bool nextWordIs(std::string_view word) const
+    {
+        if (at_ + word.size() > text_.size())
+            return false;
+        if (!equalsIgnoringCase(text_.substr(at_, word.size()), word))
+            return false;
+        return !isIdentChar(peek(word.size()));
+    }
+
+    DescriptionObject parseObject(int depth)
+    {
+        if (depth >= kMaxDepth)
+            fail("objects are nested too deeply");
+        skipSpace();
+        DescriptionObject object;
+        object.pos = pos();
+        if (nextWordIs("inherited") || nextWordIs("inline"))
+            fail("only 'object' entries are supported");
+        if (!nextWordIs("object"))
+            fail("expected 'object', found " + describeNext());
+        at_ += 6;
+        object.name = expectName("the object's name", false);
+        expect(':', "':' after the object's name");
+        object.kind = expectName("the object's kind", false);
+
+        for (;;) {
+            skipSpace();
+            if (atEnd())
+                fail("missing 'end' of object '" + object.name + "'");
+            if (nextWordIs("end")) {
+                at_ += 3;
+                return object;
+            }
+            if (nextWordIs("object")) {
+                object.children.push_back(parseObject(depth + 1));
+                continue;
+            }
+            if (!isIdentStart(peek()))
+                fail("expected a setting, 'object' or 'end', found " + describeNext());
+            Setting setting;
+            setting.pos = pos();
+            setting.name = readDottedName();
+            expect('=', "'=' after the setting's name");
+            setting.value = parseValue();
+            object.settings.push_back(std::move(setting));
+        }
+    }
+
+    Value parseValue()
+    {
+        skipSpace();
+        const char c = peek();
+        if (c == '-' || c == '$' || isDigit(c))
+            return Value::integer(parseInteger());
+        if (c == '\'' || c == '#')
+            return Value::string(parseConcatenatedString());
+        if (c == '[')
+            return parseSet();
+        if (c == '(')
+            return parseStringList();
+        if (c == '{')
+            return parseBinary();
+        if (c == '<')
+            fail("collections are not supported");
+        if (isIdentStart(c)) {
+            std::string word = readDottedName();
+            if (equalsIgnoringCase(word, "True"))
+                return Value::boolean(true);
+            if (equalsIgnoringCase(word, "False"))
+                return Value::boolean(false);
+            return Value::identifier(std::move(word));
+        }
+        fail("expected a value, found " + describeNext());
+    }
+
+    std::int64_t parseInteger()
+    {
+        const SourcePos start = pos();
+        bool negative = false;
+        if (peek() == '-') {
+            negative = true;
+            advance();
+            skipSpace();
+        }
+        int base = 10;
+        if (peek() == '$') {
+            base = 16;
+            advance();
+        }
+        std::size_t digitsStart = at_;
+        while (!atEnd() && std::isxdigit(static_cast<unsigned char>(peek())) && (base == 16 || isDigit(peek())))
+            advance();
+        if (at_ == digitsStart)
+            failAt(start, "expected a whole number");
+        if (peek() == '.' || peek() == 'e' || peek() == 'E')
+            fail("only whole numbers are supported");
+        std::uint64_t magnitude = 0;
+        auto digits = text_.substr(digitsStart, at_ - digitsStart);
+        auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, base);
+        const std::uint64_t limit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + (negative ? 1 : 0);
+        if (ec != std::errc() || ptr != digits.data() + digits.size() || magnitude > limit)
+            failAt(start, "number out of range");
+        if (negative)
+            return magnitude == limit ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
+        return static_cast<std::int64_t>(magnitude);
+    }
+
+    // 'text''s'#13#10'more' with optional + continuations.
+    std::string parseConcatenatedString()
+    {
+        std::string out = parseStringPieces();
+        for (;;) {
+            std::size_t save = at_;
+            int saveLine = line_;
+            std::size_t saveLineStart = lineStart_;
+            skipSpace();
+            if (peek() != '+') {
+                at_ = save;
+                line_ = saveLine;
+                lineStart_ = saveLineStart;
+                return out;
+            }
+            advance();
+            skipSpace();
+            if (peek() != '\'' && peek() != '#')
+                fail("expected a string after '+', found " + describeNext());
+            out += parseStringPieces();
+        }
+    }
+
+    std::string parseStringPieces()
+    {
+        std::string out;
+        char32_t pendingHigh = 0;
+        SourcePos pendingPos;
+        auto flushHigh = [&] {
+            if (pendingHigh)
+                failAt(pendingPos, "character code is half of a surrogate pair");
+        };
+        bool any = false;
+        for (;;) {
+            if (peek() == '\'') {
+                flushHigh();
+                any = true;
+                advance();
+                for (;;) {
+                    if (atEnd() || peek() == '\n' || peek() == '\r')
+                        fail("unterminated string");
+                    if (peek() == '\'') {
+                        if (peek(1) == '\'') {
+                            out += '\'';
+                            advance();
+                            advance();
+                            continue;
+                        }
+                        advance();
+                        break;
+                    }
+                    out += peek();
+                    advance();
+                }
+            } else if (peek() == '#') {
+                any = true;
+                const SourcePos codePos = pos();
+                advance();
+                std::size_t start = at_;
+                while (isDigit(peek()))
+                    advance();
+                if (at_ == start)
+                    fail("expected a character code after '#'");
+                auto digits = text_.substr(start, at_ - start);
+                std::uint32_t code = 0;
+                auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), code);
+                if (ec != std::errc() || code > 0x10FFFF)
+                    failAt(codePos, "character code out of range");
+                if (code >= 0xD800 && code <= 0xDBFF) {
+                    flushHigh();
+                    pendingHigh = code;
+                    pendingPos = codePos;
+                    continue;
+                }
+                if (code >= 0xDC00 && code <= 0xDFFF) {
+                    if (!pendingHigh)
+                        failAt(codePos, "character code is half of a surrogate pair");
+                    code = 0x10000 + ((pendingHigh - 0xD800) << 10) + (code - 0xDC00);
+                    pendingHigh = 0;
+                }
+                flushHigh();
+                appendUtf8(out, code);
+            } else {
+                break;
+            }
+        }
+        flushHigh();
+        if (!any)
+            fail("expected a string");
+        return out;
+    }
+
+    Value parseSet()
+    {
+        advance(); // [
+        std::vector<std::string> members;
+        skipSpace();
+        if (peek() == ']') {
+            advance();
+            return Value::set({});
+        }
+        for (;;) {
+            members.push_back(expectName("a set member", false));
+            skipSpace();
+            if (peek() == ',') {
+                advance();
+                continue;
+            }
+            if (peek() == ']') {
+                advance();
+                return Value::set(std::move(members));
+            }
+            fail("expected ',' or ']' in a set, found " + describeNext());
+        }
+    }
+
+    Value parseStringList()
+    {
+        advance(); // (
+        std::vector<std::string> items;
+        for (;;) {
+            skipSpace();
+            if (peek() == ')') {
+                advance();
+                return Value::stringList(std::move(items));
+            }
+            if (peek() != '\'' && peek() != '#')
+                fail("expected a string or ')' in a string list, found " + describeNext());
+            items.push_back(parseConcatenatedString());
+        }
+    }
+
+    Value parseBinary()
+    {
+        advance(); // {
+        std::vector<std::uint8_t> bytes;
+        int pending = -1;
+        for (;;) {
+            skipSpace();
+            if (atEnd())
+                fail("missing '}' of binary data");
+            const char c = peek();
+            if (c == '}') {
+                if (pending >= 0)
+                    fail("binary data has an odd number of hexadecimal digits");
+                advance();
+                return Value::binary(std::move(bytes));
+            }
+            int nibble = -1;
+            if (c >= '0' && c <= '9')
+                nibble = c - '0';
+            else if (c >= 'A' && c <= 'F')
+                nibble = c - 'A' + 10;
+            else if (c >= 'a' && c <= 'f')
+                nibble = c - 'a' + 10;
+            if (nibble < 0)
+                fail("expected a hexadecimal digit in binary data, found " + describeNext());
+            advance();
+            if (pending < 0) {
+                pending = nibble;
+            } else {
+                bytes.push_back(static_cast<std::uint8_t>(pending * 16 + nibble));
+                pending = -1;
+            }
+        }
+    }
+};
+
+} // namespace
+
+DescriptionObject parseDescription(std::string_view text)
+{
+    return Parser(text).parseRoot();
+}
+
+} // namespace quelt::desc

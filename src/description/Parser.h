@@ -1,0 +1,13 @@
+#pragma once
+
+#include "description/DescriptionObject.h"
+
+#include <string_view>
+
+namespace quelt::desc {
+
+// Reads the text form of a window description (form-file syntax:
+// "object Name: TKind" ... "end", "Name = value"). Throws DescriptionError.
+DescriptionObject parseDescription(std::string_view text);
+
+} // namespace quelt::desc

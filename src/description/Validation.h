@@ -1,0 +1,14 @@
+#pragma once
+
+#include "description/DescriptionObject.h"
+
+#include <string_view>
+
+namespace quelt::desc {
+
+// Checks a parsed description against the kind table: the root is a window of
+// class `className`; every kind, setting, value, nesting and reference is one
+// the model knows; names are unique. Throws DescriptionError at the first fault.
+void validateDescription(const DescriptionObject& root, std::string_view className);
+
+} // namespace quelt::desc

@@ -1,0 +1,59 @@
+#include "description/Value.h"
+
+namespace quelt::desc {
+
+namespace {
+
+std::string quoted(const std::string& s)
+{
+    std::string out = "'";
+    for (char c : s) {
+        out += c;
+        if (c == '\'')
+            out += '\'';
+    }
+    return out + "'";
+}
+
+std::string joined(const std::vector<std::string>& parts, const char* separator, bool quote)
+{
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i)
+            out += separator;
+        out += quote ? quoted(parts[i]) : parts[i];
+    }
+    return out;
+}
+
+} // namespace
+
+std::string Value::describe() const
+{
+    switch (type()) {
+    case Type::Integer: return std::to_string(asInteger());
+    case Type::Identifier: return asIdentifier();
+    case Type::String: return quoted(asString());
+    case Type::Boolean: return asBoolean() ? "True" : "False";
+    case Type::Set: return "[" + joined(asSet(), ", ", false) + "]";
+    case Type::StringList: return "(" + joined(asStringList(), " ", true) + ")";
+    case Type::Binary: return "{" + std::to_string(asBinary().size()) + " bytes}";
+    }
+    return {};
+}
+
+const char* Value::typeName(Type t)
+{
+    switch (t) {
+    case Type::Integer: return "a whole number";
+    case Type::Identifier: return "an identifier";
+    case Type::String: return "a string";
+    case Type::Boolean: return "True or False";
+    case Type::Set: return "a set";
+    case Type::StringList: return "a string list";
+    case Type::Binary: return "binary data";
+    }
+    return "a value";
+}
+
+} // namespace quelt::desc

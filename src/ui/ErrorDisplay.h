@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace quelt {
+
+// The message box that shows a failure: the message and one full stop, the
+// application title as caption, one OK button and the stop icon. Every window
+// of the program is disabled while it is shown.
+class ErrorDisplay {
+public:
+    static QString textFor(const QString& message) { return message + u'.'; }
+    void show(const QString& title, const QString& message);
+};
+
+} // namespace quelt

@@ -1,0 +1,175 @@
+#include "ui/FormBuilder.h"
+
+#include "description/DescriptionError.h"
+#include "description/Parser.h"
+#include "description/Validation.h"
+#include "ui/Application.h"
+#include "ui/ClassicLook.h"
+#include "ui/DescriptionSource.h"
+#include "ui/Exception.h"
+#include "ui/KindFactory.h"
+#include "ui/TForm.h"
+
+#include <cctype>
+
+namespace quelt {
+
+namespace {
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void FormBuilder::fail(const std::string& what) const { throw EDescriptionError(className_ + ": " + what); }
+
+void FormBuilder::fail(desc::SourcePos pos, const std::string& what) const
+{
+    fail("line " + std::to_string(pos.line) + ", column " + std::to_string(pos.column) + ": " + what);
+}
+
+void FormBuilder::build(const DescriptionSource& source, const std::string& className, const std::vector<Member>& members,
+                        const std::vector<HandlerEntry>& handlers)
+{
+    className_ = className;
+    const std::optional<std::string> text = source.find(className);
+    if (!text)
+        throw EResNotFound("Resource " + className + " not found");
+
+    desc::DescriptionObject root;
+    try {
+        root = desc::parseDescription(*text);
+        desc::validateDescription(root, className);
+    } catch (const desc::DescriptionError& e) {
+        fail(e.what());
+    }
+
+    // Settings and controls, depth first in description order.
+    const desc::KindInfo& formKind = desc::kindOf(root, true);
+    built_.push_back({&form_, &root, &formKind});
+    applySettings(form_, root, formKind);
+    createChildren(form_, root);
+
+    // Layout scaling: the layout was made for a line of TextHeight pixels.
+    BuildScale scale;
+    const int line = look::lineHeight(form_.controlFont());
+    const auto textHeight = desc::effectiveValue(root, formKind, "TextHeight")->asInteger();
+    const bool scaled = desc::effectiveValue(root, formKind, "Scaled")->asBoolean();
+    if (scaled && line != textHeight)
+        scale.ratio = double(line) / double(textHeight);
+    scale.fieldHeight = line + 8;
+    for (const Built& b : built_)
+        b.control->realise(scale);
+
+    resolve(handlers);
+    bindMembers(members);
+    form_.finishBuild();
+}
+
+void FormBuilder::applySettings(Control& control, const desc::DescriptionObject& description, const desc::KindInfo& kind)
+{
+    // A setting that the description leaves out takes the kind's default.
+    for (const desc::SettingInfo& info : kind.settings)
+        if (info.defaultValue && !description.find(info.name) && info.type != desc::SettingType::Reference &&
+            info.type != desc::SettingType::Event)
+            control.applySetting(info.name, *info.defaultValue);
+    for (const desc::Setting& s : description.settings) {
+        const desc::SettingInfo* info = kind.setting(s.name);
+        if (info->type == desc::SettingType::Reference || info->type == desc::SettingType::Event) {
+            control.applySetting(s.name, s.value); // noted now, resolved once every object exists
+            continue;
+        }
+        try {
+            control.applySetting(s.name, s.value);
+            // Storing a colour of its own stops the control taking its parent's.
+            if (s.name == "Color" && kind.setting("ParentColor"))
+                control.applySetting("ParentColor", desc::Value::boolean(false));
+        } catch (const Exception& e) {
+            fail(s.pos, description.name + "." + s.name + ": " + e.what());
+        }
+    }
+}
+
+void FormBuilder::createChildren(Control& parent, const desc::DescriptionObject& description)
+{
+    for (const desc::DescriptionObject& child : description.children) {
+        const desc::KindInfo& kind = desc::kindOf(child, false);
+        std::unique_ptr<Control> created = createControl(kind, parent);
+        if (!created)
+            fail(child.pos, "objects of kind " + child.kind + " cannot be built");
+        Control* control = created.get();
+        control->attach(&form_, &parent, QString::fromStdString(child.name));
+        if (!control->widget())
+            form_.ownedObjects_.push_back(std::move(created));
+        else
+            created.release(); // owned by its parent widget
+        form_.objects_.push_back(control);
+        built_.push_back({control, &child, &kind});
+        applySettings(*control, child, kind);
+        createChildren(*control, child);
+    }
+    // Once all children of a parent are read, its Tab sequence takes its order.
+    parent.sortTabOrder();
+}
+
+void FormBuilder::resolve(const std::vector<HandlerEntry>& handlers)
+{
+    Application* app = form_.owner();
+    for (const Built& b : built_) {
+        for (const desc::Setting& s : b.description->settings) {
+            const desc::SettingInfo* info = b.kind->setting(s.name);
+            if (info->type == desc::SettingType::Reference) {
+                Control* target = form_.findObject(QString::fromStdString(s.value.asIdentifier()));
+                b.control->resolveReference(s.name, target);
+            } else if (info->type == desc::SettingType::Event) {
+                const std::string& handlerName = s.value.asIdentifier();
+                const HandlerEntry* entry = nullptr;
+                for (const HandlerEntry& h : handlers)
+                    if (sameName(h.name, handlerName))
+                        entry = &h;
+                if (!entry)
+                    fail(s.pos, b.description->name + "." + s.name + " names the handler " + handlerName + ", which " +
+                                    className_ + " does not declare");
+                // A failure in a handler reaches the error display; the window goes on.
+                Handler run = entry->run;
+                b.control->bindEvent(s.name, [app, run](Control* sender) {
+                    if (app)
+                        app->guard([&] { run(sender); });
+                    else
+                        run(sender);
+                });
+            }
+        }
+    }
+}
+
+void FormBuilder::bindMembers(const std::vector<Member>& members)
+{
+    std::vector<bool> used(members.size(), false);
+    for (std::size_t i = 1; i < built_.size(); ++i) {
+        const Built& b = built_[i];
+        bool bound = false;
+        for (std::size_t m = 0; m < members.size(); ++m) {
+            if (!sameName(members[m].name, b.description->name))
+                continue;
+            if (!members[m].bind(b.control))
+                fail(b.description->pos, "the member " + members[m].name + " of " + className_ + " cannot hold a " +
+                                              b.description->kind);
+            used[m] = bound = true;
+        }
+        if (!bound)
+            fail(b.description->pos, className_ + " declares no member " + b.description->name);
+    }
+    for (std::size_t m = 0; m < members.size(); ++m)
+        if (!used[m])
+            fail("the description holds no object for the member " + members[m].name);
+}
+
+} // namespace quelt

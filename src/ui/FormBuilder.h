@@ -1,0 +1,54 @@
+#pragma once
+
+#include "description/DescriptionObject.h"
+#include "description/KindTable.h"
+#include "ui/Control.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quelt {
+
+class DescriptionSource;
+class TForm;
+
+// Builds a window from its description, in a fixed order: create and apply
+// settings (depth first), sort each parent's Tab order, scale the layout and
+// realise it, resolve references, events and members, then finish the window.
+class FormBuilder {
+public:
+    struct Member {
+        std::string name;
+        std::function<bool(Control*)> bind;
+    };
+    struct HandlerEntry {
+        std::string name;
+        Handler run;
+    };
+
+    explicit FormBuilder(TForm& form) : form_(form) {}
+
+    void build(const DescriptionSource& source, const std::string& className, const std::vector<Member>& members,
+               const std::vector<HandlerEntry>& handlers);
+
+private:
+    struct Built {
+        Control* control;
+        const desc::DescriptionObject* description;
+        const desc::KindInfo* kind;
+    };
+
+    TForm& form_;
+    std::string className_;
+    std::vector<Built> built_;
+
+    void applySettings(Control& control, const desc::DescriptionObject& description, const desc::KindInfo& kind);
+    void createChildren(Control& parent, const desc::DescriptionObject& description);
+    void resolve(const std::vector<HandlerEntry>& handlers);
+    void bindMembers(const std::vector<Member>& members);
+    [[noreturn]] void fail(const std::string& what) const;
+    [[noreturn]] void fail(desc::SourcePos pos, const std::string& what) const;
+};
+
+} // namespace quelt

@@ -1,0 +1,304 @@
+#include "ui/KeyRouter.h"
+
+#include "ui/Application.h"
+#include "ui/Mnemonic.h"
+#include "ui/ShortCut.h"
+#include "ui/TForm.h"
+#include "ui/kinds/TMainMenu.h"
+#include "ui/kinds/TMenuItem.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QWhatsThis>
+
+#include <algorithm>
+
+namespace quelt {
+
+namespace {
+
+constexpr Qt::KeyboardModifiers kModifiers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+void appendSequence(const Control& parent, std::vector<Control*>& out)
+{
+    for (Control* c : parent.tabOrderedChildren()) {
+        out.push_back(c);
+        appendSequence(*c, out);
+    }
+}
+
+void appendDrawn(const Control& parent, std::vector<Control*>& out)
+{
+    for (Control* c : parent.childControls()) {
+        if (c->isDrawn())
+            out.push_back(c);
+        appendDrawn(*c, out);
+    }
+}
+
+// The character a key press types, for mnemonics: what the layout produces,
+// or with Alt held, the key's own character.
+QChar typedCharacter(const QKeyEvent& key)
+{
+    const QString text = key.text();
+    if (text.size() == 1 && text[0].isPrint())
+        return text[0];
+    const int k = key.key();
+    if (k == Qt::Key_Space)
+        return u' ';
+    if (k > 0x20 && k < 0x7F)
+        return QChar(k);
+    if (k >= 0xA0 && k <= 0xFFFF && QChar(k).isPrint())
+        return QChar(k);
+    return {};
+}
+
+} // namespace
+
+std::vector<Control*> KeyRouter::tabSequence(const Control& root)
+{
+    std::vector<Control*> out;
+    appendSequence(root, out);
+    return out;
+}
+
+Control* KeyRouter::firstTabStopIn(const Control& container)
+{
+    for (Control* c : tabSequence(container))
+        if (c->tabStop() && c->canTakeFocus())
+            return c;
+    return nullptr;
+}
+
+Control* KeyRouter::firstFocusableIn(const Control& container)
+{
+    for (Control* c : tabSequence(container))
+        if (c->canTakeFocus())
+            return c;
+    return nullptr;
+}
+
+Control* KeyRouter::focusedControl(const TForm& form)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != &form)
+        return nullptr;
+    Control* c = controlOf(focus);
+    return c == &form ? nullptr : c;
+}
+
+void KeyRouter::moveTab(TForm& form, bool forward)
+{
+    const std::vector<Control*> sequence = tabSequence(form);
+    if (sequence.empty())
+        return;
+    Control* current = focusedControl(form);
+    const auto at = std::find(sequence.begin(), sequence.end(), current);
+    const std::size_t n = sequence.size();
+    // Without a focused control, the search starts just outside the sequence.
+    std::size_t start = at == sequence.end() ? (forward ? n - 1 : 0) : std::size_t(at - sequence.begin());
+    for (std::size_t step = 1; step <= n; ++step) {
+        const std::size_t i = forward ? (start + step) % n : (start + n - step % n) % n;
+        Control* c = sequence[i];
+        if (c->tabStop() && c->canTakeFocus()) {
+            if (c != current)
+                c->takeFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+void KeyRouter::windowActivated(TForm& form)
+{
+    if (QWidget* last = form.focusWidget()) {
+        if (Control* c = controlOf(last); c && c != &form && c->canTakeFocus())
+            return; // Qt gives the focus back to it
+    }
+    Control* first = form.activeControlSetting();
+    if (!first || !first->canTakeFocus())
+        first = firstTabStopIn(form);
+    if (first)
+        first->takeFocus(Qt::ActiveWindowFocusReason);
+}
+
+void KeyRouter::moveAmongSiblings(Control& focused, bool forward)
+{
+    // Among the focused control's siblings in Tab order that can take the
+    // focus, wrapping; being a Tab stop does not matter here.
+    const Control* parent = focused.parentControl();
+    if (!parent)
+        return;
+    const auto& siblings = parent->tabOrderedChildren();
+    const auto at = std::find(siblings.begin(), siblings.end(), &focused);
+    if (at == siblings.end())
+        return;
+    const std::size_t n = siblings.size(), start = std::size_t(at - siblings.begin());
+    for (std::size_t step = 1; step < n; ++step) {
+        Control* c = siblings[forward ? (start + step) % n : (start + n - step) % n];
+        if (!c->canTakeFocus())
+            continue;
+        c->takeFocus(Qt::OtherFocusReason);
+        // Decided here: a radio button that the arrow keys reach also becomes
+        // checked, as the classic desktop does.
+        if (c->checksWhenArrowedTo())
+            c->performClick();
+        return;
+    }
+}
+
+bool KeyRouter::routeMnemonic(TForm& form, QChar typed, bool withAlt, bool perform)
+{
+    // Menu titles answer only with Alt, and only while the main window takes input.
+    if (withAlt && form.mainMenu() && form.isMainWindow()) {
+        for (Control* title : form.mainMenu()->childControls()) {
+            auto* item = static_cast<TMenuItem*>(title);
+            const auto m = mnemonicOf(item->caption());
+            if (m && mnemonicMatches(*m, typed) && item->enabled() && item->action()->isVisible()) {
+                if (perform)
+                    form.mainMenu()->bar()->setActiveAction(item->action());
+                return true;
+            }
+        }
+    }
+    std::vector<Control*> candidates = tabSequence(form);
+    appendDrawn(form, candidates);
+    for (Control* c : candidates) {
+        const QString caption = c->mnemonicCaption();
+        if (caption.isEmpty())
+            continue;
+        const auto m = mnemonicOf(caption);
+        if (!m || !mnemonicMatches(*m, typed))
+            continue;
+        if (!(c->isDrawn() ? true : c->canTakeFocus()))
+            continue;
+        if (perform)
+            c->fireMnemonic();
+        return true;
+    }
+    return false;
+}
+
+bool KeyRouter::route(TForm& form, const QKeyEvent& key, bool perform)
+{
+    const int k = key.key();
+    const Qt::KeyboardModifiers mods = key.modifiers() & kModifiers;
+    Control* focused = focusedControl(form);
+
+    // Menu shortcuts of the main window come first, matched exactly.
+    if (form.isMainWindow() && form.mainMenu()) {
+        for (TMenuItem* item : form.mainMenu()->items())
+            if (item->shortCut() && item->enabled() && matchesShortCut(item->shortCut(), key)) {
+                if (perform)
+                    item->choose();
+                return true;
+            }
+    }
+
+    if (k == Qt::Key_F4 && mods == Qt::AltModifier) {
+        if (perform)
+            form.Close();
+        return true;
+    }
+    if (k == Qt::Key_F1 && mods == Qt::ShiftModifier && form.hasBorderIcon("biHelp")) {
+        // No control has a help topic, so a click in this mode shows nothing.
+        if (perform)
+            QWhatsThis::enterWhatsThisMode();
+        return true;
+    }
+
+    if (k == Qt::Key_Tab || k == Qt::Key_Backtab) {
+        const bool backwards = k == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
+        if (mods & Qt::AltModifier)
+            return true; // does nothing in the window
+        if (mods & Qt::ControlModifier) {
+            if (perform) {
+                // Page switching: the page control holding the focus, else the window's first.
+                Control* pageControl = nullptr;
+                for (Control* c = focused; c && !pageControl; c = c->parentControl())
+                    if (c->kind() == "TPageControl")
+                        pageControl = c;
+                if (!pageControl)
+                    for (Control* c : tabSequence(form))
+                        if (c->kind() == "TPageControl" && c->canTakeFocus()) {
+                            pageControl = c;
+                            break;
+                        }
+                if (pageControl)
+                    pageControl->switchPage(!backwards);
+            }
+            return true;
+        }
+        if (perform)
+            moveTab(form, !backwards);
+        return true;
+    }
+
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        // Only a focused button answers; no window has a default button.
+        if (perform && focused && focused->isButton() && !(mods & Qt::AltModifier))
+            focused->performClick();
+        return true;
+    }
+    if (k == Qt::Key_Escape)
+        return true; // no window has a cancel button
+
+    if ((k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down) && mods == Qt::NoModifier) {
+        if (!focused || focused->usesArrowKeys())
+            return false;
+        if (perform)
+            moveAmongSiblings(*focused, k == Qt::Key_Right || k == Qt::Key_Down);
+        return true;
+    }
+
+    const QChar typed = typedCharacter(key);
+    if (typed.isNull())
+        return false;
+    if (mods == Qt::AltModifier) {
+        if (typed == u' ')
+            return false; // Alt+Space belongs to the window's system menu
+        routeMnemonic(form, typed, true, perform);
+        return true;
+    }
+    if (mods == Qt::NoModifier || mods == Qt::ShiftModifier) {
+        // Typed characters go to a field that takes them; Space acts on a
+        // focused button, check box or radio button before any Space mnemonic.
+        if (focused && focused->takesTypedCharacters())
+            return false;
+        if (typed == u' ' && focused && focused->actsOnSpace())
+            return false;
+        return routeMnemonic(form, typed, false, perform);
+    }
+    return false;
+}
+
+bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget)
+        return false;
+    // Menus, lists that drop down and message boxes keep their own keys.
+    auto* form = dynamic_cast<TForm*>(widget->window());
+    if (!form)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!form->isEnabled())
+        return true;
+    if (type == QEvent::ShortcutOverride) {
+        // Keys the router takes never fire a Qt shortcut.
+        if (route(*form, *key, false)) {
+            key->accept();
+            return true;
+        }
+        return false;
+    }
+    bool taken = false;
+    app_.guard([&] { taken = route(*form, *key, true); });
+    return taken;
+}
+
+} // namespace quelt

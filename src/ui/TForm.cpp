@@ -1,0 +1,371 @@
+#include "ui/TForm.h"
+
+#include "ui/Application.h"
+#include "ui/ClassicLook.h"
+#include "ui/Exception.h"
+#include "ui/FormBuilder.h"
+#include "ui/KeyRouter.h"
+#include "ui/kinds/TMainMenu.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImageReader>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace quelt {
+
+namespace {
+
+// Every window carries the same icon data; it is decoded once.
+QIcon iconFromData(const std::vector<std::uint8_t>& data)
+{
+    static std::vector<std::pair<std::vector<std::uint8_t>, QIcon>> decoded;
+    for (const auto& [bytes, icon] : decoded)
+        if (bytes == data)
+            return icon;
+    QByteArray raw(reinterpret_cast<const char*>(data.data()), qsizetype(data.size()));
+    QBuffer buffer(&raw);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "ICO");
+    QIcon icon;
+    for (int i = 0; i < std::max(1, reader.imageCount()); ++i) {
+        if (i > 0 && !reader.jumpToImage(i))
+            break;
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    decoded.emplace_back(data, icon);
+    return icon;
+}
+
+// The original platform's standard window metrics at 96 pixels per inch: a
+// stored outer size is turned into a client size with these, whatever frame
+// the window manager draws.
+constexpr int kCaptionHeight = 19;
+constexpr int kMenuBarHeight = 19;
+constexpr int kSizeableFrame = 4;
+constexpr int kFixedFrame = 3;
+
+} // namespace
+
+// The window's client surface: paints the window colour and the drawn controls.
+class FormSurface : public QWidget {
+public:
+    FormSurface(TForm& form, QWidget* parent) : QWidget(parent), form_(form) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QPainter painter(this);
+        painter.fillRect(e->rect(), form_.colour());
+        form_.paintDrawnChildren(painter, e->rect());
+    }
+
+private:
+    TForm& form_;
+};
+
+TForm::TForm(Application* owner) : QWidget(nullptr, Qt::Window), Control(*desc::findKind("TForm")), owner_(owner)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    clientArea_ = new QScrollArea(this);
+    clientArea_->setFrameShape(QFrame::NoFrame);
+    clientArea_->setWidgetResizable(false);
+    clientArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    clientArea_->setFocusPolicy(Qt::NoFocus);
+    surface_ = new FormSurface(*this, clientArea_);
+    clientArea_->setWidget(surface_);
+    clientArea_->viewport()->setAutoFillBackground(true);
+    layout->addWidget(clientArea_);
+    setFocusPolicy(Qt::NoFocus);
+    attach(this, nullptr, QString());
+}
+
+TForm::~TForm()
+{
+    // Children are widgets of the surface or objects kept here; the drawn and
+    // menu objects go first, while the widgets they refer to still exist.
+    ownedObjects_.clear();
+}
+
+bool TForm::isMainWindow() const { return owner_ && owner_->mainForm() == this; }
+
+QWidget* TForm::surface() const { return surface_; }
+
+QWidget* TForm::childHost() { return surface_; }
+
+QMenuBar* TForm::menuBar() const { return menu_ ? menu_->bar() : nullptr; }
+
+bool TForm::hasBorderIcon(std::string_view icon) const
+{
+    return std::find(borderIcons_.begin(), borderIcons_.end(), icon) != borderIcons_.end();
+}
+
+Control* TForm::findObject(const QString& name) const
+{
+    for (Control* c : objects_)
+        if (c->name().compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    return nullptr;
+}
+
+void TForm::build(std::string className, std::vector<MemberBinding> members, std::vector<HandlerBinding> handlers)
+{
+    className_ = std::move(className);
+    FormBuilder builder(*this);
+    std::vector<FormBuilder::Member> m;
+    for (auto& b : members)
+        m.push_back({std::move(b.name), std::move(b.bind)});
+    std::vector<FormBuilder::HandlerEntry> h;
+    for (auto& b : handlers)
+        h.push_back({std::move(b.name), std::move(b.run)});
+    builder.build(owner_->descriptions(), className_, m, h);
+}
+
+void TForm::applySetting(std::string_view name, const desc::Value& v)
+{
+    if (name == "Left")
+        position_.setX(int(v.asInteger()));
+    else if (name == "Top")
+        position_.setY(int(v.asInteger()));
+    else if (name == "Width")
+        outerSize_.setWidth(int(v.asInteger()));
+    else if (name == "Height")
+        outerSize_.setHeight(int(v.asInteger()));
+    else if (name == "ClientWidth")
+        clientWidth_ = int(v.asInteger());
+    else if (name == "ClientHeight")
+        clientHeight_ = int(v.asInteger());
+    else if (name == "Caption")
+        caption_ = QString::fromStdString(v.asString());
+    else if (name == "Icon.Data")
+        iconData_ = v.asBinary();
+    else if (name == "Menu")
+        hasMenu_ = true; // attached once every object exists
+    else if (name == "BorderStyle") {
+        const auto& s = v.asIdentifier();
+        borderStyle_ = s == "bsDialog" ? BorderStyle::Dialog : s == "bsSingle" ? BorderStyle::Single : BorderStyle::Sizeable;
+    } else if (name == "BorderIcons")
+        borderIcons_ = v.asSet();
+    else if (name == "AutoScroll")
+        autoScroll_ = v.asBoolean();
+    else if (name == "Visible")
+        visibleAtBuild_ = v.asBoolean();
+    else if (name == "PixelsPerInch")
+        pixelsPerInch_ = int(v.asInteger());
+    else if (name == "TextHeight")
+        textHeight_ = int(v.asInteger());
+    else if (name == "Scaled")
+        scaled_ = v.asBoolean();
+    else if (name == "Enabled")
+        setEnabled(v.asBoolean());
+    else if (name == "ActiveControl" || name == "KeyPreview" || name == "Position" ||
+             name == "WindowState")
+        ; // references resolve later; the rest keeps its only value
+    else
+        Control::applySetting(name, v);
+}
+
+void TForm::realise(const BuildScale& scale)
+{
+    setWindowTitle(caption_);
+    // A dialog frame shows no icon.
+    if (borderStyle_ != BorderStyle::Dialog && !iconData_.empty())
+        setWindowIcon(iconFromData(iconData_));
+    setFont(controlFont());
+    QPalette p = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::Window, colour());
+    clientArea_->viewport()->setPalette(p);
+    surface_->setPalette(p);
+    clientArea_->setHorizontalScrollBarPolicy(autoScroll_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    clientArea_->setVerticalScrollBarPolicy(autoScroll_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+
+    // A stored outer size loses the frame, caption and menu bar; a stored
+    // client size is the client area exactly and scales with the layout.
+    const int frame = borderStyle_ == BorderStyle::Sizeable ? kSizeableFrame : kFixedFrame;
+    const int menu = hasMenu_ ? kMenuBarHeight : 0;
+    clientSize_ = QSize(outerSize_.width() - 2 * frame, outerSize_.height() - 2 * frame - kCaptionHeight - menu);
+    if (clientWidth_)
+        clientSize_.setWidth(scale.scaled(*clientWidth_));
+    if (clientHeight_)
+        clientSize_.setHeight(scale.scaled(*clientHeight_));
+    clientSize_ = clientSize_.expandedTo(QSize(0, 0));
+}
+
+void TForm::finishBuild()
+{
+    applyWindowFlags();
+    const int menuHeight = menuBar() ? menuBar()->sizeHint().height() : 0;
+    const QSize widgetSize(clientSize_.width(), clientSize_.height() + menuHeight);
+    if (borderStyle_ == BorderStyle::Sizeable)
+        resize(widgetSize);
+    else
+        setFixedSize(widgetSize);
+    move(position_);
+    updateScrollExtent();
+    if (visibleAtBuild_)
+        Show();
+}
+
+void TForm::applyWindowFlags()
+{
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // The first window built is the main window; the others are its dialogs.
+    flags |= (!owner_ || !owner_->mainForm() || isMainWindow()) ? Qt::Window : Qt::Dialog;
+    if (hasBorderIcon("biSystemMenu"))
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (borderStyle_ != BorderStyle::Dialog) {
+        if (hasBorderIcon("biMinimize"))
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (hasBorderIcon("biMaximize") && borderStyle_ == BorderStyle::Sizeable)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (hasBorderIcon("biHelp"))
+        flags |= Qt::WindowContextHelpButtonHint;
+    setWindowFlags(flags);
+}
+
+void TForm::resolveReference(std::string_view setting, Control* target)
+{
+    if (setting == "Menu") {
+        menu_ = dynamic_cast<TMainMenu*>(target);
+        if (menu_)
+            static_cast<QVBoxLayout*>(layout())->setMenuBar(menu_->bar());
+    } else if (setting == "ActiveControl") {
+        activeControl_ = target;
+    } else {
+        Control::resolveReference(setting, target);
+    }
+}
+
+void TForm::updateScrollExtent()
+{
+    // The scroll range reaches the right and bottom edges of the visible controls.
+    QSize extent(0, 0);
+    for (Control* c : childControls())
+        if (c->visibleSetting() && (c->isWindowed() || c->isDrawn()))
+            extent = extent.expandedTo(QSize(c->bounds().right() + 1, c->bounds().bottom() + 1));
+    surface_->resize(extent);
+}
+
+void TForm::ensureNativeWindow()
+{
+    if (!windowHandle())
+        create();
+    // Dialogs belong to the main window: they stay in front of it and add no taskbar entry.
+    if (owner_ && !isMainWindow())
+        if (TForm* main = owner_->mainForm()) {
+            main->ensureNativeWindow();
+            if (windowHandle() && main->windowHandle())
+                windowHandle()->setTransientParent(main->windowHandle());
+        }
+}
+
+void TForm::Show()
+{
+    ensureNativeWindow();
+    if (isMinimized() || isMaximized() || isFullScreen())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void TForm::Hide() { hide(); }
+
+int TForm::ShowModal()
+{
+    if (isVisible() || !isEnabled() || inModalShowing_)
+        throw EInvalidOperation(QStringLiteral("Cannot show the window ") + name() +
+                                QStringLiteral(" modally: it is already shown, disabled or in a modal showing"));
+
+    QPointer<QWidget> previouslyActive = QApplication::activeWindow();
+    std::vector<QPointer<QWidget>> disabled;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && dynamic_cast<TForm*>(w) && w->isVisible() && w->isEnabled()) {
+            w->setEnabled(false);
+            disabled.emplace_back(w);
+        }
+    inModalShowing_ = true;
+
+    // Restores the program as it was, also when a step fails.
+    struct Restore {
+        TForm& form;
+        std::vector<QPointer<QWidget>>& disabled;
+        QPointer<QWidget>& previouslyActive;
+        ~Restore()
+        {
+            form.hide();
+            for (auto& w : disabled)
+                if (w)
+                    w->setEnabled(true);
+            form.inModalShowing_ = false;
+            if (previouslyActive && previouslyActive->isVisible())
+                previouslyActive->activateWindow();
+        }
+    } restore{*this, disabled, previouslyActive};
+
+    Show();
+    modalResult_ = mrNone;
+    while (modalResult_ == mrNone) {
+        if (owner_->terminated()) {
+            modalResult_ = mrCancel;
+            break;
+        }
+        owner_->HandleMessage();
+        if (owner_->terminated() && modalResult_ == mrNone)
+            modalResult_ = mrCancel;
+    }
+    return modalResult_;
+}
+
+void TForm::Close()
+{
+    if (inModalShowing_)
+        modalResult_ = mrCancel;
+    else if (isMainWindow())
+        owner_->terminate();
+    else
+        Hide();
+}
+
+bool TForm::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && owner_)
+        owner_->keyRouter().windowActivated(*this);
+    return QWidget::event(e);
+}
+
+void TForm::closeEvent(QCloseEvent* e)
+{
+    // Visibility is ours to decide: the close request follows the closing rules.
+    e->ignore();
+    if (!isEnabled())
+        return;
+    owner_->guard([this] { Close(); });
+}
+
+bool TForm::focusNextPrevChild(bool next)
+{
+    if (owner_)
+        owner_->keyRouter().moveTab(*this, next);
+    return true;
+}
+
+} // namespace quelt

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "ui/Control.h"
+
+#include <QIcon>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QMenuBar;
+class QScrollArea;
+
+namespace quelt {
+
+class Application;
+class FormSurface;
+class TMainMenu;
+
+// Modal results.
+constexpr int mrNone = 0;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+
+// A top-level window built from its description. Window classes derive from
+// it, declare their members and handlers, and call build() in their constructor.
+class TForm : public QWidget, public Control {
+    Q_OBJECT
+public:
+    enum class BorderStyle { Sizeable, Single, Dialog };
+
+    explicit TForm(Application* owner);
+    ~TForm() override;
+
+    // --- the window operations ---
+    void Show();
+    void Hide();
+    int ShowModal();
+    void Close();
+    int ModalResult() const { return modalResult_; }
+    void setModalResult(int result) { modalResult_ = result; }
+
+    bool inModalShowing() const { return inModalShowing_; }
+    Application* owner() const { return owner_; }
+    const std::string& className() const { return className_; }
+    bool isMainWindow() const;
+
+    BorderStyle borderStyle() const { return borderStyle_; }
+    bool hasBorderIcon(std::string_view icon) const;
+    bool autoScroll() const { return autoScroll_; }
+
+    // The client area below the menu bar, and the surface the controls lie on.
+    QScrollArea* clientArea() const { return clientArea_; }
+    QWidget* surface() const;
+    QMenuBar* menuBar() const;
+    TMainMenu* mainMenu() const { return menu_; }
+    Control* activeControlSetting() const { return activeControl_; }
+
+    // Every object of the description but the window, depth first in description order.
+    const std::vector<Control*>& objects() const { return objects_; }
+    Control* findObject(const QString& name) const;
+
+    QWidget* widget() override { return this; }
+    QWidget* childHost() override;
+
+    // Recomputes the scroll range after a control's bounds or visibility changed.
+    void updateScrollExtent();
+
+protected:
+    struct MemberBinding {
+        std::string name;
+        std::function<bool(Control*)> bind; // false when the object is of another kind
+    };
+    struct HandlerBinding {
+        std::string name;
+        Handler run;
+    };
+
+    template <class T>
+    static MemberBinding member(const char* name, T*& ref)
+    {
+        return {name, [&ref](Control* c) {
+                    ref = dynamic_cast<T*>(c);
+                    return ref != nullptr;
+                }};
+    }
+    template <class F>
+    HandlerBinding handler(const char* name, void (F::*fn)(Control*))
+    {
+        return {name, [this, fn](Control* sender) { (static_cast<F*>(this)->*fn)(sender); }};
+    }
+
+    // Builds the window from the description that belongs to `className`.
+    void build(std::string className, std::vector<MemberBinding> members, std::vector<HandlerBinding> handlers);
+
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    friend class FormBuilder;
+
+    Application* owner_;
+    std::string className_;
+    int modalResult_ = mrNone;
+    bool inModalShowing_ = false;
+
+    BorderStyle borderStyle_ = BorderStyle::Sizeable;
+    std::vector<std::string> borderIcons_{"biSystemMenu", "biMinimize", "biMaximize"};
+    bool autoScroll_ = true;
+    QPoint position_{0, 0};
+    QSize outerSize_{320, 240};
+    std::optional<int> clientWidth_, clientHeight_;
+    QString caption_;
+    std::vector<std::uint8_t> iconData_;
+    bool hasMenu_ = false;
+    QSize clientSize_;
+    bool visibleAtBuild_ = false;
+    int pixelsPerInch_ = 96;
+    int textHeight_ = 13;
+    bool scaled_ = true;
+
+    QScrollArea* clientArea_ = nullptr;
+    FormSurface* surface_ = nullptr;
+    TMainMenu* menu_ = nullptr;
+    Control* activeControl_ = nullptr;
+    std::vector<Control*> objects_;
+    std::vector<std::unique_ptr<Control>> ownedObjects_; // drawn and menu objects
+
+    void applySetting(std::string_view name, const desc::Value& value) override;
+    void realise(const BuildScale& scale) override;
+    void resolveReference(std::string_view setting, Control* target) override;
+    void finishBuild();
+    void applyWindowFlags();
+    void ensureNativeWindow();
+};
+
+} // namespace quelt

@@ -1,0 +1,83 @@
+#include "ui/kinds/TMenuItem.h"
+
+#include "ui/Exception.h"
+#include "ui/ShortCut.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace quelt {
+
+TMenuItem::TMenuItem(const desc::KindInfo& kind) : Control(kind), action_(std::make_unique<QAction>())
+{
+    QObject::connect(action_.get(), &QAction::triggered, action_.get(), [this] {
+        if (onClick_)
+            onClick_(this);
+    });
+}
+
+TMenuItem::~TMenuItem()
+{
+    delete menu_;
+}
+
+QMenu* TMenuItem::subMenu(QWidget* parentWidget)
+{
+    if (!menu_) {
+        menu_ = new QMenu(parentWidget);
+        action_->setMenu(menu_);
+    }
+    return menu_;
+}
+
+bool TMenuItem::enabled() const { return action_->isEnabled(); }
+
+void TMenuItem::choose()
+{
+    if (action_->isEnabled() && !isSeparator())
+        action_->trigger();
+}
+
+void TMenuItem::updateText()
+{
+    action_->setSeparator(isSeparator());
+    // The shortcut stands after the caption, in the menu's shortcut column.
+    const QString keys = shortCutText(shortCut_);
+    action_->setText(keys.isEmpty() ? caption_ : caption_ + u'\t' + keys);
+}
+
+void TMenuItem::applySetting(std::string_view name, const desc::Value& v)
+{
+    if (name == "Caption") {
+        caption_ = QString::fromStdString(v.asString());
+        updateText();
+    } else if (name == "ShortCut") {
+        const int code = int(v.asInteger());
+        if (code != 0 && !decodeShortCut(code))
+            throw Exception(QStringLiteral("the code ") + QString::number(code) + QStringLiteral(" names no key"));
+        shortCut_ = code;
+        updateText();
+    } else if (name == "Enabled") {
+        action_->setEnabled(v.asBoolean());
+    } else if (name == "Visible") {
+        action_->setVisible(v.asBoolean());
+    } else if (name == "Checked") {
+        // Only a checked entry shows a mark; choosing an entry never checks it.
+        action_->setCheckable(v.asBoolean());
+        action_->setChecked(v.asBoolean());
+    } else if (name == "RadioItem" || name == "GroupIndex" || name == "HelpContext") {
+        // No entry is ever checked, so neither changes what the user sees.
+    } else {
+        Control::applySetting(name, v);
+    }
+}
+
+void TMenuItem::bindEvent(std::string_view event, Handler handler)
+{
+    if (event == "OnClick")
+        onClick_ = std::move(handler);
+    else
+        Control::bindEvent(event, std::move(handler));
+}
+
+} // namespace quelt

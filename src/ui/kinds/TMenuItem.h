@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/Control.h"
+
+#include <memory>
+
+class QAction;
+class QMenu;
+
+namespace quelt {
+
+// One menu title or menu entry.
+class TMenuItem : public Control {
+public:
+    explicit TMenuItem(const desc::KindInfo& kind);
+    ~TMenuItem() override;
+
+    QAction* action() const { return action_.get(); }
+    // The drop-down menu of a title or of an entry with entries of its own.
+    QMenu* subMenu(QWidget* parentWidget);
+    QMenu* existingSubMenu() const { return menu_; }
+
+    QString caption() const { return caption_; }
+    int shortCut() const { return shortCut_; }
+    bool isSeparator() const { return caption_ == QStringLiteral("-"); }
+    bool enabled() const;
+
+    // Chooses the entry as a click would; a disabled entry cannot be chosen.
+    void choose();
+
+    QString mnemonicCaption() const override { return caption_; }
+
+    void applySetting(std::string_view name, const desc::Value& value) override;
+    void bindEvent(std::string_view event, Handler handler) override;
+
+private:
+    std::unique_ptr<QAction> action_;
+    QMenu* menu_ = nullptr;
+    QString caption_;
+    int shortCut_ = 0;
+    Handler onClick_;
+
+    void updateText();
+};
+
+} // namespace quelt

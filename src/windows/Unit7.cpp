@@ -1,0 +1,12 @@
+#include "windows/Unit7.h"
+
+namespace quelt {
+
+TForm7* Form7 = nullptr;
+
+TForm7::TForm7(Application* owner) : TForm(owner)
+{
+    build("TForm7", {}, {});
+}
+
+} // namespace quelt
