@@ -210,7 +210,12 @@ void TForm::realise(const BuildScale& scale)
 void TForm::finishBuild()
 {
     applyWindowFlags();
-    const int menuHeight = menuBar() ? menuBar()->sizeHint().height() : 0;
+    int menuHeight = 0;
+    if (QMenuBar* bar = menuBar()) {
+        // Measured in the window's own font and style, as it will be shown.
+        bar->ensurePolished();
+        menuHeight = bar->heightForWidth(clientSize_.width());
+    }
     const QSize widgetSize(clientSize_.width(), clientSize_.height() + menuHeight);
     if (borderStyle_ == BorderStyle::Sizeable)
         resize(widgetSize);
@@ -244,8 +249,10 @@ void TForm::resolveReference(std::string_view setting, Control* target)
 {
     if (setting == "Menu") {
         menu_ = dynamic_cast<TMainMenu*>(target);
-        if (menu_)
+        if (menu_) {
             static_cast<QVBoxLayout*>(layout())->setMenuBar(menu_->bar());
+            menu_->bar()->show();
+        }
     } else if (setting == "ActiveControl") {
         activeControl_ = target;
     } else {

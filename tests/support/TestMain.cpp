@@ -1,0 +1,28 @@
+// The test harness: one application object per test process, on the
+// offscreen platform unless the environment names another.
+#include "support/Helpers.h"
+
+#include "ui/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+std::unique_ptr<quelt::Application> application;
+}
+
+namespace quelt::test {
+Application& app() { return *application; }
+} // namespace quelt::test
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    application = std::make_unique<quelt::Application>(argv[0]);
+    const int result = RUN_ALL_TESTS();
+    application.reset();
+    return result;
+}

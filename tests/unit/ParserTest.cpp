@@ -1,0 +1,158 @@
+#include "description/DescriptionError.h"
+#include "description/Parser.h"
+
+#include <gtest/gtest.h>
+
+using namespace quelt::desc;
+
+namespace {
+
+Value valueOf(const std::string& text)
+{
+    const DescriptionObject root = parseDescription("object A: TForm1\n  X = " + text + "\nend\n");
+    EXPECT_EQ(root.settings.size(), 1u);
+    return root.settings.at(0).value;
+}
+
+struct ValueCase {
+    const char* text;
+    Value expected;
+};
+
+class ParserValues : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(ParserValues, ReadsEveryFormOfValue)
+{
+    EXPECT_EQ(valueOf(GetParam().text), GetParam().expected) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ParserValues,
+    testing::Values(ValueCase{"8", Value::integer(8)}, ValueCase{"-11", Value::integer(-11)},
+                    ValueCase{"- 11", Value::integer(-11)}, ValueCase{"$4052", Value::integer(0x4052)},
+                    ValueCase{"-9223372036854775808", Value::integer(INT64_MIN)},
+                    ValueCase{"bsDialog", Value::identifier("bsDialog")}, ValueCase{"True", Value::boolean(true)},
+                    ValueCase{"false", Value::boolean(false)}, ValueCase{"'OK'", Value::string("OK")},
+                    ValueCase{"''", Value::string("")}, ValueCase{"'Don''t resize'", Value::string("Don't resize")},
+                    ValueCase{"'a'#13#10'b'", Value::string("a\r\nb")}, ValueCase{"#39'x'#39", Value::string("'x'")},
+                    ValueCase{"'Black & White '", Value::string("Black & White ")},
+                    ValueCase{"#233'cole'", Value::string("\xC3\xA9" "cole")},
+                    ValueCase{"#55357#56832", Value::string("\xF0\x9F\x98\x80")},
+                    ValueCase{"'one ' +\n   'two'", Value::string("one two")}, ValueCase{"[]", Value::set({})},
+                    ValueCase{"[biSystemMenu, biHelp]", Value::set({"biSystemMenu", "biHelp"})},
+                    ValueCase{"(\n 'a'\n 'b c'\n '')", Value::stringList({"a", "b c", ""})},
+                    ValueCase{"()", Value::stringList({})},
+                    ValueCase{"{\n 0001FF\n 10 }", Value::binary({0x00, 0x01, 0xFF, 0x10})},
+                    ValueCase{"{}", Value::binary({})}));
+
+TEST(Parser, ReadsObjectsSettingsAndChildrenInOrder)
+{
+    const DescriptionObject root = parseDescription(
+        "object Form1: TForm1\r\n"
+        "  Caption = 'quelt! 1.00'\r\n"
+        "  Font.Height = -11\r\n"
+        "  object Shape1: TShape\r\n"
+        "    Left = 1\r\n"
+        "  end\r\n"
+        "  object MainMenu1: TMainMenu\r\n"
+        "    object File: TMenuItem\r\n"
+        "      Caption = '&File'\r\n"
+        "    end\r\n"
+        "  end\r\n"
+        "end\r\n");
+    EXPECT_EQ(root.name, "Form1");
+    EXPECT_EQ(root.kind, "TForm1");
+    ASSERT_EQ(root.settings.size(), 2u);
+    EXPECT_EQ(root.settings[1].name, "Font.Height");
+    EXPECT_EQ(root.settings[1].pos, (SourcePos{3, 3}));
+    ASSERT_EQ(root.children.size(), 2u);
+    EXPECT_EQ(root.children[0].name, "Shape1");
+    EXPECT_EQ(root.children[1].children.at(0).kind, "TMenuItem");
+    EXPECT_EQ(root.children[1].children[0].find("Caption")->value, Value::string("&File"));
+    EXPECT_EQ(root.findDescendant("File"), &root.children[1].children[0]);
+    EXPECT_EQ(root.findDescendant("Nothing"), nullptr);
+}
+
+TEST(Parser, TheLastStoredValueOfASettingIsTheOneFound)
+{
+    const DescriptionObject root = parseDescription("object A: TForm1\n Left = 1\n Left = 2\nend");
+    EXPECT_EQ(root.find("Left")->value, Value::integer(2));
+}
+
+struct ErrorCase {
+    const char* text;
+    int line;
+    int column;
+    const char* message;
+};
+
+class ParserErrors : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ParserErrors, NameLineAndColumn)
+{
+    const ErrorCase& c = GetParam();
+    try {
+        parseDescription(c.text);
+        FAIL() << "no error for: " << c.text;
+    } catch (const DescriptionError& e) {
+        EXPECT_EQ(e.pos(), (SourcePos{c.line, c.column})) << e.what();
+        EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind("line " + std::to_string(c.line) + ", column " + std::to_string(c.column) + ": ", 0), 0u)
+            << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ParserErrors,
+    testing::Values(ErrorCase{"", 1, 1, "expected 'object'"}, ErrorCase{"objet A: B\nend", 1, 1, "expected 'object'"},
+                    ErrorCase{"object A B\nend", 1, 10, "expected ':'"}, ErrorCase{"object A:\nend", 2, 4, "missing 'end'"},
+                    ErrorCase{"object A: B\n  X 1\nend", 2, 5, "expected '='"},
+                    ErrorCase{"object A: B\n  X = 'open\nend", 2, 12, "unterminated string"},
+                    ErrorCase{"object A: B\n  X = [a b]\nend", 2, 10, "expected ',' or ']'"},
+                    ErrorCase{"object A: B\n  X = {0G}\nend", 2, 9, "hexadecimal digit"},
+                    ErrorCase{"object A: B\n  X = {ABC}\nend", 2, 11, "odd number"},
+                    ErrorCase{"object A: B\n  X = 1.5\nend", 2, 8, "whole numbers"},
+                    ErrorCase{"object A: B\n  X = 99999999999999999999\nend", 2, 7, "out of range"},
+                    ErrorCase{"object A: B\n  X = #1114112\nend", 2, 7, "character code out of range"},
+                    ErrorCase{"object A: B\n  X = #56832\nend", 2, 7, "surrogate"},
+                    ErrorCase{"object A: B\n  X = <item end>\nend", 2, 7, "collections"},
+                    ErrorCase{"object A: B\n  X = 'a' +\nend", 3, 1, "expected a string after '+'"},
+                    ErrorCase{"object A: B\nend\nobject C: D\nend", 3, 1, "unexpected text"},
+                    ErrorCase{"inherited A: B\nend", 1, 1, "only 'object'"},
+                    ErrorCase{"object A: B\n  X = ('a' 1)\nend", 2, 12, "expected a string or ')'"}));
+
+TEST(Parser, RefusesNestingDeeperThanAnyWindowNeeds)
+{
+    std::string text;
+    for (int i = 0; i < 100; ++i)
+        text += "object A" + std::to_string(i) + ": TGroupBox\n";
+    for (int i = 0; i < 100; ++i)
+        text += "end\n";
+    try {
+        parseDescription(text);
+        FAIL();
+    } catch (const DescriptionError& e) {
+        EXPECT_NE(std::string(e.what()).find("nested too deeply"), std::string::npos);
+        EXPECT_EQ(e.pos().line, 65);
+    }
+}
+
+// Any text, however broken, ends in a description or a DescriptionError.
+TEST(Parser, SurvivesArbitraryText)
+{
+    const std::string alphabet = "object end A: TForm1 = ' # $ [ ] ( ) { } , + - 0 9 F \n\t";
+    std::uint32_t state = 12345;
+    auto next = [&] { return state = state * 1664525u + 1013904223u; };
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = "object A: TForm1\n";
+        const int length = int(next() % 60);
+        for (int i = 0; i < length; ++i)
+            text += alphabet[next() % alphabet.size()];
+        try {
+            parseDescription(text);
+        } catch (const DescriptionError&) {
+        }
+    }
+}
+
+} // namespace
