@@ -223,6 +223,8 @@ void TForm::finishBuild()
         setFixedSize(widgetSize);
     move(position_);
     updateScrollExtent();
+    // The client area takes its size now, not only when first shown.
+    layout()->activate();
     if (visibleAtBuild_)
         Show();
 }
