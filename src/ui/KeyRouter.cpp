@@ -57,6 +57,14 @@ QChar typedCharacter(const QKeyEvent& key)
 
 } // namespace
 
+Control* KeyRouter::findButton(const TForm& form, bool (Control::*role)() const)
+{
+    for (Control* c : tabSequence(form))
+        if ((c->*role)() && c->canTakeFocus())
+            return c;
+    return nullptr;
+}
+
 std::vector<Control*> KeyRouter::tabSequence(const Control& root)
 {
     std::vector<Control*> out;
@@ -148,20 +156,21 @@ void KeyRouter::moveAmongSiblings(Control& focused, bool forward)
     }
 }
 
-bool KeyRouter::routeMnemonic(TForm& form, QChar typed, bool withAlt, bool perform)
+bool KeyRouter::menuTitleMatches(const TForm& form, QChar typed)
 {
-    // Menu titles answer only with Alt, and only while the main window takes input.
-    if (withAlt && form.mainMenu() && form.isMainWindow()) {
-        for (Control* title : form.mainMenu()->childControls()) {
-            auto* item = static_cast<TMenuItem*>(title);
-            const auto m = mnemonicOf(item->caption());
-            if (m && mnemonicMatches(*m, typed) && item->enabled() && item->action()->isVisible()) {
-                if (perform)
-                    form.mainMenu()->bar()->setActiveAction(item->action());
-                return true;
-            }
-        }
+    if (!form.mainMenu())
+        return false;
+    for (Control* title : form.mainMenu()->childControls()) {
+        auto* item = static_cast<TMenuItem*>(title);
+        const auto m = mnemonicOf(item->caption());
+        if (m && mnemonicMatches(*m, typed) && item->action()->isVisible())
+            return true;
     }
+    return false;
+}
+
+bool KeyRouter::routeMnemonic(TForm& form, QChar typed, bool perform)
+{
     std::vector<Control*> candidates = tabSequence(form);
     appendDrawn(form, candidates);
     for (Control* c : candidates) {
@@ -236,13 +245,21 @@ bool KeyRouter::route(TForm& form, const QKeyEvent& key, bool perform)
     }
 
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-        // Only a focused button answers; no window has a default button.
-        if (perform && focused && focused->isButton() && !(mods & Qt::AltModifier))
-            focused->performClick();
+        // A focused button answers, else the window's default button.
+        if (perform && !(mods & Qt::AltModifier)) {
+            if (focused && focused->isButton())
+                focused->performClick();
+            else if (Control* button = findButton(form, &Control::isDefaultButton))
+                button->performClick();
+        }
         return true;
     }
-    if (k == Qt::Key_Escape)
-        return true; // no window has a cancel button
+    if (k == Qt::Key_Escape) {
+        if (perform)
+            if (Control* button = findButton(form, &Control::isCancelButton))
+                button->performClick();
+        return true;
+    }
 
     if ((k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down) && mods == Qt::NoModifier) {
         if (!focused || focused->usesArrowKeys())
@@ -258,7 +275,11 @@ bool KeyRouter::route(TForm& form, const QKeyEvent& key, bool perform)
     if (mods == Qt::AltModifier) {
         if (typed == u' ')
             return false; // Alt+Space belongs to the window's system menu
-        routeMnemonic(form, typed, true, perform);
+        // A menu title's mnemonic is left to the menu bar, which opens that
+        // menu in keyboard mode with its first entry selected.
+        if (menuTitleMatches(form, typed))
+            return false;
+        routeMnemonic(form, typed, perform);
         return true;
     }
     if (mods == Qt::NoModifier || mods == Qt::ShiftModifier) {
@@ -268,7 +289,7 @@ bool KeyRouter::route(TForm& form, const QKeyEvent& key, bool perform)
             return false;
         if (typed == u' ' && focused && focused->actsOnSpace())
             return false;
-        return routeMnemonic(form, typed, false, perform);
+        return routeMnemonic(form, typed, perform);
     }
     return false;
 }

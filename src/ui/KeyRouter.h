@@ -31,6 +31,8 @@ public:
     static Control* firstTabStopIn(const Control& container);
     static Control* firstFocusableIn(const Control& container);
     static Control* focusedControl(const TForm& form);
+    // The window's default or cancel button (no window of the program has one).
+    static Control* findButton(const TForm& form, bool (Control::*role)() const);
 
     // Tab and Shift+Tab: the next (previous) Tab stop that can take the focus, wrapping.
     void moveTab(TForm& form, bool forward);
@@ -43,7 +45,8 @@ private:
 
     // Whether the router takes the key; acts on it only when `perform` is set.
     bool route(TForm& form, const QKeyEvent& key, bool perform);
-    bool routeMnemonic(TForm& form, QChar typed, bool withAlt, bool perform);
+    bool routeMnemonic(TForm& form, QChar typed, bool perform);
+    static bool menuTitleMatches(const TForm& form, QChar typed);
     void moveAmongSiblings(Control& focused, bool forward);
 };
 

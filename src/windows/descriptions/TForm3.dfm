@@ -58,4 +58,20 @@ object Form3: TForm3
     000080070000C00F0000E01F0000F87F0000FFFF0000}
   PixelsPerInch = 96
   TextHeight = 13
+  object Label1: TLabel
+    Left = 26
+    Top = 15
+    Width = 200
+    Height = 13
+    Caption = 'Cannot Find c:\progra~1\quelt\quelt.hlp'
+  end
+  object Button1: TButton
+    Left = 255
+    Top = 14
+    Width = 75
+    Height = 25
+    Caption = 'OK'
+    ModalResult = 1
+    TabOrder = 0
+  end
 end

@@ -58,4 +58,182 @@ object Form5: TForm5
     000080070000C00F0000E01F0000F87F0000FFFF0000}
   PixelsPerInch = 96
   TextHeight = 13
+  object PageControl1: TPageControl
+    Left = 8
+    Top = 8
+    Width = 345
+    Height = 449
+    ActivePage = TabSheet2
+    TabOrder = 0
+    object TabSheet1: TTabSheet
+      Caption = 'Card Slot 1'
+      object Button3: TButton
+        Left = 24
+        Top = 8
+        Width = 121
+        Height = 25
+        Caption = 'Load Existing Card...'
+        TabOrder = 0
+      end
+      object Button4: TButton
+        Left = 160
+        Top = 8
+        Width = 121
+        Height = 25
+        Caption = 'Create New Card...'
+        Enabled = False
+        TabOrder = 1
+      end
+      object GroupBox1: TGroupBox
+        Left = 16
+        Top = 40
+        Width = 289
+        Height = 337
+        TabOrder = 2
+        object Edit1: TEdit
+          Left = 16
+          Top = 16
+          Width = 257
+          Height = 21
+          Enabled = False
+          TabOrder = 0
+        end
+        object StringGrid1: TStringGrid
+          Left = 16
+          Top = 48
+          Width = 257
+          Height = 273
+          ColCount = 3
+          DefaultColWidth = 100
+          DefaultRowHeight = 15
+          FixedCols = 0
+          FixedRows = 0
+          GridLineWidth = 0
+          ScrollBars = ssNone
+          TabOrder = 1
+        end
+      end
+      object Button5: TButton
+        Left = 16
+        Top = 392
+        Width = 75
+        Height = 25
+        Caption = 'Erase Save'
+        Enabled = False
+        TabOrder = 3
+      end
+      object Button6: TButton
+        Left = 104
+        Top = 392
+        Width = 97
+        Height = 25
+        Caption = 'Erase All Saves'
+        Enabled = False
+        TabOrder = 4
+      end
+      object Button7: TButton
+        Left = 216
+        Top = 392
+        Width = 105
+        Height = 25
+        Caption = 'Copy to Other Slot'
+        Enabled = False
+        TabOrder = 5
+      end
+    end
+    object TabSheet2: TTabSheet
+      Caption = 'Card Slot 2'
+      object Button8: TButton
+        Left = 24
+        Top = 8
+        Width = 121
+        Height = 25
+        Caption = 'Load Existing Card...'
+        TabOrder = 0
+      end
+      object Button9: TButton
+        Left = 160
+        Top = 8
+        Width = 121
+        Height = 25
+        Caption = 'Create New Card...'
+        Enabled = False
+        TabOrder = 1
+      end
+      object GroupBox2: TGroupBox
+        Left = 16
+        Top = 40
+        Width = 289
+        Height = 337
+        TabOrder = 2
+        object Edit2: TEdit
+          Left = 16
+          Top = 16
+          Width = 257
+          Height = 21
+          Enabled = False
+          TabOrder = 0
+        end
+        object StringGrid2: TStringGrid
+          Left = 16
+          Top = 48
+          Width = 257
+          Height = 273
+          ColCount = 3
+          DefaultColWidth = 100
+          DefaultRowHeight = 15
+          FixedCols = 0
+          FixedRows = 0
+          GridLineWidth = 0
+          ScrollBars = ssNone
+          TabOrder = 1
+        end
+      end
+      object Button10: TButton
+        Left = 16
+        Top = 392
+        Width = 75
+        Height = 25
+        Caption = 'Erase Save'
+        Enabled = False
+        TabOrder = 3
+      end
+      object Button11: TButton
+        Left = 104
+        Top = 392
+        Width = 97
+        Height = 25
+        Caption = 'Erase All Saves'
+        Enabled = False
+        TabOrder = 4
+      end
+      object Button12: TButton
+        Left = 216
+        Top = 392
+        Width = 105
+        Height = 25
+        Caption = 'Copy to Other Slot'
+        Enabled = False
+        TabOrder = 5
+      end
+    end
+  end
+  object Button1: TButton
+    Left = 184
+    Top = 464
+    Width = 75
+    Height = 25
+    Caption = 'OK'
+    ModalResult = 1
+    TabOrder = 1
+  end
+  object Button2: TButton
+    Left = 272
+    Top = 464
+    Width = 75
+    Height = 25
+    Caption = 'Cancel'
+    ModalResult = 1
+    TabOrder = 2
+  end
 end

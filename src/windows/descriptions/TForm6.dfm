@@ -58,4 +58,174 @@ object Form6: TForm6
     000080070000C00F0000E01F0000F87F0000FFFF0000}
   PixelsPerInch = 96
   TextHeight = 13
+  object PageControl1: TPageControl
+    Left = 8
+    Top = 8
+    Width = 393
+    Height = 353
+    ActivePage = TabSheet1
+    TabOrder = 0
+    object TabSheet1: TTabSheet
+      Caption = 'General'
+      object Label1: TLabel
+        Left = 24
+        Top = 184
+        Width = 86
+        Height = 13
+        Caption = 'Performance Tips:'
+      end
+      object Label2: TLabel
+        Left = 24
+        Top = 208
+        Width = 323
+        Height = 13
+        Caption = 'A high quality sound card and speakers is required to hear significant'
+      end
+      object Label3: TLabel
+        Left = 24
+        Top = 224
+        Width = 342
+        Height = 13
+        Caption = 'improvement in audio quality with higher frequencies and 16-Bit Samples.'
+      end
+      object Label4: TLabel
+        Left = 24
+        Top = 248
+        Width = 341
+        Height = 13
+        Caption = 'Selecting a lower frequency and using 8-bit samples greatly improves the'
+      end
+      object Label5: TLabel
+        Left = 24
+        Top = 264
+        Width = 350
+        Height = 13
+        Caption = 'overall speed of emulation, and usually has little or no perceived difference'
+      end
+      object Label6: TLabel
+        Left = 24
+        Top = 280
+        Width = 73
+        Height = 13
+        Caption = 'in audio quality.'
+      end
+      object CheckBox1: TCheckBox
+        Left = 24
+        Top = 8
+        Width = 217
+        Height = 17
+        Caption = 'Enable Sound effects and music'
+        State = cbChecked
+        TabOrder = 0
+      end
+      object CheckBox2: TCheckBox
+        Left = 24
+        Top = 32
+        Width = 185
+        Height = 17
+        Caption = 'Enable CD music (redbook audio)'
+        State = cbChecked
+        TabOrder = 1
+      end
+      object RadioGroup1: TRadioGroup
+        Left = 16
+        Top = 64
+        Width = 361
+        Height = 105
+        Caption = 'Quality'
+        TabOrder = 2
+      end
+      object RadioGroup2: TRadioGroup
+        Left = 32
+        Top = 80
+        Width = 89
+        Height = 57
+        TabOrder = 3
+      end
+      object RadioButton1: TRadioButton
+        Left = 40
+        Top = 96
+        Width = 73
+        Height = 17
+        Caption = 'Mono'
+        TabOrder = 4
+      end
+      object RadioButton2: TRadioButton
+        Left = 40
+        Top = 112
+        Width = 65
+        Height = 17
+        Caption = 'Stereo'
+        Checked = True
+        TabOrder = 5
+        TabStop = True
+      end
+      object RadioGroup4: TRadioGroup
+        Left = 240
+        Top = 80
+        Width = 121
+        Height = 57
+        Caption = 'Rate'
+        TabOrder = 6
+      end
+      object ComboBox1: TComboBox
+        Left = 248
+        Top = 104
+        Width = 105
+        Height = 21
+        ItemHeight = 13
+        Items.Strings = (
+          '8000 Hz'
+          '11025 Hz'
+          '16000 Hz'
+          '22050 Hz'
+          '44100 Hz')
+        TabOrder = 7
+        Text = '11025 Hz'
+      end
+      object GroupBox1: TGroupBox
+        Left = 128
+        Top = 80
+        Width = 105
+        Height = 57
+        TabOrder = 8
+        object RadioButton3: TRadioButton
+          Left = 8
+          Top = 8
+          Width = 89
+          Height = 25
+          Caption = '8-Bit Samples'
+          Checked = True
+          TabOrder = 0
+          TabStop = True
+        end
+        object RadioButton4: TRadioButton
+          Left = 8
+          Top = 32
+          Width = 89
+          Height = 17
+          Caption = '16-Bit Samples'
+          TabOrder = 1
+        end
+      end
+    end
+  end
+  object Button1: TButton
+    Left = 240
+    Top = 368
+    Width = 75
+    Height = 25
+    Caption = 'OK'
+    ModalResult = 1
+    TabOrder = 1
+  end
+  object Button2: TButton
+    Left = 320
+    Top = 368
+    Width = 75
+    Height = 25
+    Caption = 'Cancel'
+    ModalResult = 1
+    TabOrder = 2
+  end
 end

@@ -58,4 +58,164 @@ object Form7: TForm7
     000080070000C00F0000E01F0000F87F0000FFFF0000}
   PixelsPerInch = 96
   TextHeight = 13
+  object PageControl1: TPageControl
+    Left = 8
+    Top = 8
+    Width = 393
+    Height = 385
+    ActivePage = TabSheet1
+    TabOrder = 0
+    object TabSheet1: TTabSheet
+      Caption = 'General'
+      object Label1: TLabel
+        Left = 16
+        Top = 160
+        Width = 86
+        Height = 13
+        Caption = 'Performance Tips:'
+      end
+      object Label2: TLabel
+        Left = 16
+        Top = 184
+        Width = 357
+        Height = 13
+        Caption = 'Full motion video requires the most processing power out of all the emulation'
+      end
+      object Label3: TLabel
+        Left = 16
+        Top = 200
+        Width = 138
+        Height = 13
+        Caption = 'functions that quelt performs'
+      end
+      object Label4: TLabel
+        Left = 16
+        Top = 224
+        Width = 350
+        Height = 13
+        Caption = 'If your full motion video stutters, appears sluggish or is out of sync with the '
+      end
+      object Label5: TLabel
+        Left = 16
+        Top = 240
+        Width = 347
+        Height = 13
+        Caption = 'audio, try changing the Video Setting above, one at a time to improve the '
+      end
+      object Label6: TLabel
+        Left = 16
+        Top = 256
+        Width = 62
+        Height = 13
+        Caption = 'performance.'
+      end
+      object Label7: TLabel
+        Left = 16
+        Top = 280
+        Width = 351
+        Height = 13
+        Caption = 'Using 8-Bit Samples and choosing Mono can improve performance greatly.'
+      end
+      object GroupBox2: TGroupBox
+        Left = 8
+        Top = 72
+        Width = 369
+        Height = 73
+        TabOrder = 2
+        object GroupBox3: TGroupBox
+          Left = 16
+          Top = 16
+          Width = 137
+          Height = 49
+          TabOrder = 0
+          object RadioButton1: TRadioButton
+            Left = 8
+            Top = 8
+            Width = 113
+            Height = 17
+            Caption = 'Mono'
+            TabOrder = 0
+          end
+          object RadioButton2: TRadioButton
+            Left = 8
+            Top = 24
+            Width = 113
+            Height = 17
+            Caption = 'Stereo'
+            Checked = True
+            TabOrder = 1
+            TabStop = True
+          end
+        end
+        object GroupBox4: TGroupBox
+          Left = 176
+          Top = 16
+          Width = 161
+          Height = 49
+          TabOrder = 1
+          object RadioButton3: TRadioButton
+            Left = 8
+            Top = 8
+            Width = 113
+            Height = 17
+            Caption = '8-Bit Samples'
+            Checked = True
+            TabOrder = 0
+            TabStop = True
+          end
+          object RadioButton4: TRadioButton
+            Left = 8
+            Top = 24
+            Width = 113
+            Height = 17
+            Caption = '16-Bit Samples'
+            TabOrder = 1
+          end
+        end
+      end
+      object GroupBox1: TGroupBox
+        Left = 8
+        Top = 8
+        Width = 369
+        Height = 49
+        Caption = 'Video Settings'
+        TabOrder = 0
+        object CheckBox1: TCheckBox
+          Left = 16
+          Top = 16
+          Width = 289
+          Height = 17
+          Caption = 'Black & White Only (videos display without color)'
+          TabOrder = 0
+        end
+      end
+      object CheckBox2: TCheckBox
+        Left = 24
+        Top = 72
+        Width = 249
+        Height = 17
+        Caption = 'Enable full motion Audio effects and music'
+        State = cbChecked
+        TabOrder = 1
+      end
+    end
+  end
+  object Button1: TButton
+    Left = 232
+    Top = 400
+    Width = 75
+    Height = 25
+    Caption = 'OK'
+    ModalResult = 1
+    TabOrder = 1
+  end
+  object Button2: TButton
+    Left = 312
+    Top = 400
+    Width = 75
+    Height = 25
+    Caption = 'Cancel'
+    ModalResult = 1
+    TabOrder = 2
+  end
 end

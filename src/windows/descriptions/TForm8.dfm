@@ -57,4 +57,20 @@ object Form8: TForm8
     000080070000C00F0000E01F0000F87F0000FFFF0000}
   PixelsPerInch = 96
   TextHeight = 13
+  object Label1: TLabel
+    Left = 24
+    Top = 8
+    Width = 148
+    Height = 13
+    Caption = 'ENTER CD IN CDROM DRIVE'
+  end
+  object Button1: TButton
+    Left = 104
+    Top = 32
+    Width = 75
+    Height = 25
+    Caption = 'OK'
+    TabOrder = 0
+    OnClick = Button1Click
+  end
 end

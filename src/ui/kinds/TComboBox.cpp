@@ -1,0 +1,129 @@
+#include "ui/kinds/TComboBox.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace quelt {
+
+namespace {
+
+// The open list of a combo box without items: one empty row, nothing to pick.
+class EmptyList : public QWidget {
+public:
+    explicit EmptyList(QWidget* owner) : QWidget(owner, Qt::Popup) { setAttribute(Qt::WA_DeleteOnClose, false); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Base));
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { hide(); }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        switch (e->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_F4:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            hide();
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+} // namespace
+
+TComboBox::TComboBox(const desc::KindInfo& kind, QWidget* parent) : Windowed<QComboBox>(kind, parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setEditable(true);
+    // Enter must not add the typed text to the list, and no completion may
+    // change what the user typed.
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    // On editing finished Qt would select an item matching the text without
+    // regard to case and rewrite the field; typed text stays as typed.
+    QObject::disconnect(lineEdit(), SIGNAL(editingFinished()), this, SLOT(_q_editingFinished()));
+    QObject::disconnect(lineEdit(), SIGNAL(returnPressed()), this, SLOT(_q_returnPressed()));
+    lineEdit()->setMaxLength(lengthLimit(0));
+}
+
+void TComboBox::applySetting(std::string_view name, const desc::Value& v)
+{
+    if (name == "Items.Strings") {
+        items_.clear();
+        for (const auto& s : v.asStringList())
+            items_.push_back(QString::fromStdString(s));
+    } else if (name == "Text") {
+        text_ = QString::fromStdString(v.asString());
+    } else if (name == "Sorted") {
+        sorted_ = v.asBoolean();
+    } else if (name == "DropDownCount") {
+        dropDownCount_ = int(v.asInteger());
+        setMaxVisibleItems(std::max(1, dropDownCount_));
+    } else if (name == "MaxLength") {
+        lineEdit()->setMaxLength(lengthLimit(v.asInteger()));
+    } else if (name == "Style" || name == "ItemHeight") {
+        // csDropDown is the kind's one style; the item height serves owner-drawn styles only.
+    } else {
+        Control::applySetting(name, v);
+    }
+}
+
+void TComboBox::realise(const BuildScale& scale)
+{
+    Control::realise(scale);
+    std::vector<QString> items = items_;
+    if (sorted_)
+        std::stable_sort(items.begin(), items.end(),
+                         [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    clear();
+    for (const QString& item : items)
+        addItem(item);
+    // No item is selected; the stored text shows in the field (it need not be an item).
+    setCurrentIndex(-1);
+    setEditText(text_);
+    lineEdit()->setCursorPosition(0);
+    // The height follows the font.
+    QRect r = bounds();
+    r.setHeight(scale.fieldHeight);
+    setBounds(r);
+}
+
+int TComboBox::visibleRows() const { return std::clamp(count(), 1, std::max(1, dropDownCount_)); }
+
+bool TComboBox::emptyListShown() const { return emptyList_ && emptyList_->isVisible(); }
+
+void TComboBox::showPopup()
+{
+    if (count() > 0) {
+        QComboBox::showPopup();
+        return;
+    }
+    // Qt opens no list for an empty combo box; the kind opens one empty row.
+    if (!emptyList_)
+        emptyList_ = new EmptyList(this);
+    const int rowHeight = fontMetrics().height() + 3;
+    emptyList_->setGeometry(QRect(mapToGlobal(QPoint(0, height())), QSize(width(), rowHeight + 2)));
+    emptyList_->show();
+}
+
+void TComboBox::hidePopup()
+{
+    if (emptyList_)
+        emptyList_->hide();
+    QComboBox::hidePopup();
+}
+
+} // namespace quelt

@@ -1,0 +1,84 @@
+#include "ui/kinds/TPageControl.h"
+
+#include "ui/KeyRouter.h"
+#include "ui/kinds/TTabSheet.h"
+
+#include <QApplication>
+#include <QTabBar>
+
+namespace quelt {
+
+TPageControl::TPageControl(const desc::KindInfo& kind, QWidget* parent) : Windowed<QTabWidget>(kind, parent)
+{
+    // Clicking a tab gives the page control the focus.
+    tabBar()->setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    tabBar()->setExpanding(false);
+    tabBar()->setDrawBase(true);
+    setUsesScrollButtons(true);
+    connect(this, &QTabWidget::currentChanged, this, [this] { pageShown(); });
+}
+
+void TPageControl::addPage(TTabSheet* page) { addTab(page, QString()); }
+
+TTabSheet* TPageControl::activePage() const { return dynamic_cast<TTabSheet*>(currentWidget()); }
+
+void TPageControl::setActivePage(TTabSheet* page)
+{
+    if (page && indexOf(page) >= 0)
+        setCurrentWidget(page);
+}
+
+void TPageControl::pageShown()
+{
+    // Qt moves the focus into the incoming page when it was inside the
+    // outgoing one; the focus then goes to the new page's first Tab stop.
+    TTabSheet* page = activePage();
+    QWidget* focus = QApplication::focusWidget();
+    if (page && focus && (focus == page || page->isAncestorOf(focus)))
+        focusInto(*page);
+}
+
+void TPageControl::focusInto(TTabSheet& page)
+{
+    Control* target = KeyRouter::firstTabStopIn(page);
+    if (!target)
+        target = KeyRouter::firstFocusableIn(page);
+    if (target)
+        target->takeFocus(Qt::OtherFocusReason);
+    else
+        page.setFocus(Qt::OtherFocusReason);
+}
+
+bool TPageControl::switchPage(bool forward)
+{
+    const int n = count();
+    if (n == 0)
+        return true;
+    const int next = (currentIndex() + (forward ? 1 : n - 1)) % n;
+    // The focus leaves the outgoing page for the incoming one only if it was inside.
+    QWidget* focus = QApplication::focusWidget();
+    const bool focusInPage = focus && currentWidget() && currentWidget()->isAncestorOf(focus);
+    setCurrentIndex(next);
+    if (TTabSheet* page = activePage(); focusInPage && page && !page->isAncestorOf(QApplication::focusWidget()))
+        focusInto(*page);
+    return true;
+}
+
+void TPageControl::applySetting(std::string_view name, const desc::Value& v)
+{
+    if (name == "MultiLine" || name == "TabHeight" || name == "TabWidth")
+        ; // one row of tabs, each sized to its caption
+    else
+        Control::applySetting(name, v);
+}
+
+void TPageControl::resolveReference(std::string_view setting, Control* target)
+{
+    if (setting == "ActivePage")
+        setActivePage(dynamic_cast<TTabSheet*>(target));
+    else
+        Control::resolveReference(setting, target);
+}
+
+} // namespace quelt

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/kinds/Windowed.h"
+
+namespace quelt {
+
+class TPageControl;
+
+// One page of a page control. It fills the page area, which is the origin
+// of its controls' coordinates; only the active page is visible.
+class TTabSheet : public Windowed<QWidget> {
+public:
+    TTabSheet(const desc::KindInfo& kind, QWidget* parent);
+
+    QString caption() const { return caption_; }
+    TPageControl* pageControl() const;
+
+    QWidget* childHost() override { return this; }
+    void applySetting(std::string_view name, const desc::Value& value) override;
+    void realise(const BuildScale& scale) override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QString caption_;
+};
+
+} // namespace quelt

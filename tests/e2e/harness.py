@@ -1,0 +1,534 @@
+"""Drives the real program on a virtual X display.
+
+A VirtualDisplay is an Xvfb server with openbox managing its windows; a
+Program is one run of the binary on it. Input goes through XTEST (xdotool),
+so the program sees the same events a user's keyboard makes. Every wait polls
+for the state that shows a step happened; a deadline is only a safety net.
+
+Paths come from the environment CTest sets:
+  QUELT_BINARY          the program
+  QUELT_XSHOT           the screenshot tool
+  QUELT_SCREENSHOT_DIR  where screenshots go
+"""
+
+import ctypes
+import errno
+import os
+import random
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+
+REQUIRED_TOOLS = ("Xvfb", "openbox", "xdotool", "wmctrl", "xwininfo", "xprop", "xdpyinfo")
+
+# Safety nets, not expectations: generous so a loaded machine does not flake.
+STARTUP_TIMEOUT = 20.0
+WAIT_TIMEOUT = 10.0
+TOOL_TIMEOUT = 15.0
+# How long "nothing happens" is watched for. A missing reaction cannot be
+# observed directly; each such check is also followed by a step whose
+# outcome depends on the ignored input having been processed first.
+GRACE_PERIOD = 1.0
+POLL_INTERVAL = 0.05
+
+MENU_WINDOW_TYPES = ("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", "_NET_WM_WINDOW_TYPE_POPUP_MENU")
+
+_libc = ctypes.CDLL(None, use_errno=True)
+_PR_SET_PDEATHSIG = 1
+
+
+def _die_with_parent(sig):
+    """Returns a preexec_fn: the child gets `sig` when this process dies, so
+    not even a killed test run leaves an X server behind."""
+    parent = os.getpid()
+
+    def preexec():
+        _libc.prctl(_PR_SET_PDEATHSIG, int(sig))
+        if os.getppid() != parent:
+            os.kill(os.getpid(), sig)
+
+    return preexec
+
+
+def missing_tools():
+    return [tool for tool in REQUIRED_TOOLS if shutil.which(tool) is None]
+
+
+def require_tools():
+    missing = missing_tools()
+    if "Xvfb" in missing:
+        raise unittest.SkipTest("Xvfb is not installed: end-to-end tests skipped")
+    if missing:
+        raise unittest.SkipTest("not installed: %s: end-to-end tests skipped" % ", ".join(missing))
+
+
+def required_path(variable):
+    value = os.environ.get(variable)
+    if not value:
+        raise RuntimeError("%s is not set; run the suite through CTest" % variable)
+    if not os.path.exists(value):
+        raise RuntimeError("%s=%s does not exist; build first" % (variable, value))
+    return value
+
+
+class WaitTimeout(AssertionError):
+    """A state that never came; a failure of the program under test."""
+
+
+def wait_until(condition, timeout=WAIT_TIMEOUT, message="condition", describe=None):
+    """Polls `condition` until it returns a true value and returns that value."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            detail = ""
+            if describe is not None:
+                try:
+                    detail = "\n" + describe()
+                except Exception as error:  # diagnostics must not hide the timeout
+                    detail = "\n(no diagnostics: %s)" % error
+            raise WaitTimeout("timed out after %.1f s waiting for %s (last: %r)%s"
+                              % (timeout, message, value, detail))
+        time.sleep(POLL_INTERVAL)
+
+
+def holds(condition, duration=GRACE_PERIOD):
+    """True if `condition` stays true for `duration`; False as soon as it is not."""
+    deadline = time.monotonic() + duration
+    while True:
+        if not condition():
+            return False
+        if time.monotonic() >= deadline:
+            return True
+        time.sleep(POLL_INTERVAL)
+
+
+def ere_escape(text):
+    """Escapes text for a POSIX extended regular expression (xdotool's)."""
+    return re.sub(r"([.\[\](){}*+?|^$\\])", r"\\\1", text)
+
+
+def _quoted_strings(value):
+    return [re.sub(r"\\(.)", r"\1", s) for s in re.findall(r'"((?:[^"\\]|\\.)*)"', value)]
+
+
+class VirtualDisplay:
+    """An Xvfb server on a free display number, with openbox running on it."""
+
+    FIRST, LAST = 100, 399
+
+    def __init__(self, width=1280, height=1024, depth=24):
+        self.screen = "%dx%dx%d" % (width, height, depth)
+        self.number = None
+        self.name = None
+        self.xvfb = None
+        self.wm = None
+        self.workdir = None
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+        return False
+
+    # -- life cycle ---------------------------------------------------------
+
+    def start(self):
+        require_tools()
+        self.workdir = tempfile.mkdtemp(prefix="quelt-e2e-")
+        try:
+            self._start_server()
+            self._start_wm()
+        except BaseException:
+            self.stop()
+            raise
+
+    def _start_server(self):
+        numbers = list(range(self.FIRST, self.LAST + 1))
+        # A random start keeps parallel runs from racing for the same numbers.
+        offset = random.randrange(len(numbers))
+        for number in numbers[offset:] + numbers[:offset]:
+            if os.path.exists("/tmp/.X%d-lock" % number) or os.path.exists("/tmp/.X11-unix/X%d" % number):
+                continue
+            log = open(os.path.join(self.workdir, "xvfb-%d.log" % number), "wb")
+            try:
+                process = subprocess.Popen(
+                    ["Xvfb", ":%d" % number, "-screen", "0", self.screen, "-nolisten", "tcp"],
+                    stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                    env={"PATH": os.environ.get("PATH", "/usr/bin:/bin")},
+                    preexec_fn=_die_with_parent(signal.SIGTERM))
+            finally:
+                log.close()
+            self.xvfb, self.number, self.name = process, number, ":%d" % number
+            if self._wait_server_ready():
+                return
+            # Lost a race for this number, or the server failed: try the next.
+            self._stop_server()
+        raise RuntimeError("no free X display number in %d..%d" % (self.FIRST, self.LAST))
+
+    def _owns_lock(self):
+        try:
+            with open("/tmp/.X%d-lock" % self.number) as lock:
+                return int(lock.read().strip() or 0) == self.xvfb.pid
+        except (OSError, ValueError):
+            return False
+
+    def _wait_server_ready(self):
+        deadline = time.monotonic() + STARTUP_TIMEOUT
+        while time.monotonic() < deadline:
+            if self.xvfb.poll() is not None:
+                return False
+            # The lock names our server, so the one answering is ours.
+            if self._owns_lock() and self.run("xdpyinfo", check=False).returncode == 0:
+                return True
+            time.sleep(POLL_INTERVAL)
+        return False
+
+    def _start_wm(self):
+        log = open(os.path.join(self.workdir, "openbox.log"), "wb")
+        try:
+            # The system-wide default configuration, whatever the user has.
+            self.wm = subprocess.Popen(
+                ["openbox"], stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                env=self.tool_env(XDG_CONFIG_HOME=os.path.join(self.workdir, "config"),
+                                  HOME=self.workdir),
+                preexec_fn=_die_with_parent(signal.SIGTERM))
+        finally:
+            log.close()
+
+        def managing():
+            if self.wm.poll() is not None:
+                raise RuntimeError("openbox exited with %s: %s" % (self.wm.returncode, self.log("openbox.log")))
+            result = self.run("wmctrl", "-m", check=False)
+            return result.returncode == 0 and "Openbox" in result.stdout
+
+        wait_until(managing, STARTUP_TIMEOUT, "openbox to manage display %s" % self.name)
+
+    def kill_server(self):
+        """Ends the X server under whatever runs on it."""
+        self._stop_server()
+
+    def stop(self):
+        try:
+            if self.wm is not None:
+                _end_process(self.wm)
+                self.wm = None
+            self._stop_server()
+        finally:
+            if self.workdir is not None:
+                shutil.rmtree(self.workdir, ignore_errors=True)
+                self.workdir = None
+
+    def _stop_server(self):
+        if self.xvfb is None:
+            return
+        process, number = self.xvfb, self.number
+        owned = self._owns_lock()
+        killed = _end_process(process)
+        if killed and owned:
+            # A killed server leaves its lock and socket; they are ours to remove.
+            for path in ("/tmp/.X%d-lock" % number, "/tmp/.X11-unix/X%d" % number):
+                try:
+                    os.unlink(path)
+                except OSError:
+                    pass
+        self.xvfb = None
+
+    def log(self, name):
+        try:
+            with open(os.path.join(self.workdir, name), errors="replace") as f:
+                return f.read()
+        except (OSError, TypeError):
+            return ""
+
+    # -- X tools ------------------------------------------------------------
+
+    def tool_env(self, **extra):
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": self.name}
+        env.update(extra)
+        return env
+
+    def run(self, *args, check=True):
+        result = subprocess.run(args, stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                                errors="replace", env=self.tool_env(), timeout=TOOL_TIMEOUT)
+        if check and result.returncode != 0:
+            raise RuntimeError("%s failed (%d): %s" % (" ".join(args), result.returncode, result.stderr.strip()))
+        return result
+
+    def _ids(self, *search_args):
+        result = self.run("xdotool", "search", *search_args, check=False)
+        return [int(line) for line in result.stdout.split() if line.isdigit()]
+
+    def window_name(self, window):
+        value = self.prop(window, "_NET_WM_NAME")
+        if value is None:
+            value = self.prop(window, "WM_NAME")
+        strings = _quoted_strings(value or "")
+        return strings[0] if strings else None
+
+    def windows_named(self, title):
+        """Viewable windows whose name is exactly `title`."""
+        # xdotool matches without regard to case; the name is compared again.
+        candidates = self._ids("--onlyvisible", "--name", "^%s$" % ere_escape(title))
+        return [w for w in candidates if self.window_name(w) == title]
+
+    def visible_windows(self):
+        """Viewable managed and override-redirect windows that carry a name."""
+        return self._ids("--onlyvisible", "--name", "")
+
+    def process_windows(self, pid):
+        """Viewable windows of the process `pid`."""
+        return self._ids("--onlyvisible", "--pid", str(pid))
+
+    def menus_of(self, pid):
+        """Viewable popup menus of the process `pid`."""
+        return [w for w in self.process_windows(pid)
+                if any(t in MENU_WINDOW_TYPES for t in self.window_types(w))]
+
+    def windows_of(self, pid):
+        """Viewable windows of the process `pid` other than its popup menus."""
+        menus = set(self.menus_of(pid))
+        return sorted(w for w in self.process_windows(pid) if w not in menus)
+
+    def open_menu(self, pid, combo):
+        """Opens a menu bar menu by its mnemonic; returns once it shows."""
+        self.key(combo)
+        return wait_until(lambda: self.menus_of(pid), WAIT_TIMEOUT,
+                          "a menu to open on %s" % combo, self.describe_windows)[0]
+
+    def wait_menus_closed(self, pid, timeout=WAIT_TIMEOUT):
+        wait_until(lambda: not self.menus_of(pid), timeout, "the menus to close", self.describe_windows)
+
+    def describe_windows(self):
+        lines = ["visible windows:"]
+        for window in self.visible_windows():
+            lines.append("  0x%x %r" % (window, self.window_name(window)))
+        lines.append("active window: %s" % (hex(self.active_window() or 0)))
+        return "\n".join(lines)
+
+    def wait_for_window(self, title, timeout=WAIT_TIMEOUT):
+        """Returns the id of the viewable window named exactly `title`."""
+        windows = wait_until(lambda: self.windows_named(title), timeout,
+                             "a window named %r" % title, self.describe_windows)
+        return windows[0]
+
+    def window_gone(self, title):
+        return not self.windows_named(title)
+
+    def wait_window_gone(self, title, timeout=WAIT_TIMEOUT):
+        wait_until(lambda: self.window_gone(title), timeout,
+                   "the window %r to go away" % title, self.describe_windows)
+
+    def active_window(self):
+        result = self.run("xdotool", "getactivewindow", check=False)
+        text = result.stdout.strip()
+        return int(text) if result.returncode == 0 and text.isdigit() else None
+
+    def wait_active(self, window, timeout=WAIT_TIMEOUT):
+        wait_until(lambda: self.active_window() == window, timeout,
+                   "window 0x%x to be active" % window, self.describe_windows)
+
+    def prop(self, window, name):
+        """The value of property `name` as xprop prints it, or None if unset."""
+        result = self.run("xprop", "-id", str(window), "-notype", name, check=False)
+        text = result.stdout.strip()
+        if result.returncode != 0 or not text.startswith(name):
+            return None
+        if re.match(r"%s:\s+(not found\.|no such atom)" % re.escape(name), text):
+            return None
+        rest = text[len(name):]
+        for separator in (" = ", ":"):
+            if rest.startswith(separator):
+                return rest[len(separator):].strip()
+        return rest.strip()
+
+    def prop_strings(self, window, name):
+        value = self.prop(window, name)
+        return None if value is None else _quoted_strings(value)
+
+    def prop_window(self, window, name):
+        value = self.prop(window, name)
+        match = re.search(r"window id # (0x[0-9a-fA-F]+)", value or "")
+        return int(match.group(1), 16) if match else None
+
+    def prop_cardinals(self, window, name):
+        value = self.prop(window, name)
+        return None if value is None else [int(v) for v in re.findall(r"-?\d+", value)]
+
+    def window_types(self, window):
+        value = self.prop(window, "_NET_WM_WINDOW_TYPE")
+        return [] if value is None else [t.strip() for t in value.split(",")]
+
+    def icon_size(self, window):
+        """(width, height) of the first _NET_WM_ICON image, or None if unset."""
+        result = self.run("xprop", "-id", str(window), "-notype", "-f", "_NET_WM_ICON", "32c",
+                          " = $0, $1\\n", "_NET_WM_ICON", check=False)
+        match = re.match(r"_NET_WM_ICON = (\d+), (\d+)", result.stdout.strip())
+        return (int(match.group(1)), int(match.group(2))) if match else None
+
+    def _geometry(self, window):
+        text = self.run("xwininfo", "-id", str(window)).stdout
+        fields = {}
+        for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+            match = re.search(r"^\s*%s:\s*(-?\d+)" % re.escape(key), text, re.M)
+            fields[key] = int(match.group(1))
+        return fields
+
+    def client_origin(self, window):
+        g = self._geometry(window)
+        return g["Absolute upper-left X"], g["Absolute upper-left Y"]
+
+    def client_size(self, window):
+        g = self._geometry(window)
+        return g["Width"], g["Height"]
+
+    def frame_origin(self, window):
+        """Top-left corner of the window manager's frame around `window`."""
+        x, y = self.client_origin(window)
+        extents = self.prop_cardinals(window, "_NET_FRAME_EXTENTS") or [0, 0, 0, 0]
+        left, _right, top, _bottom = extents
+        return x - left, y - top
+
+    # -- input and window manager -------------------------------------------
+
+    def key(self, *combos):
+        """Types key combinations into the focused window through XTEST."""
+        self.run("xdotool", "key", "--clearmodifiers", *combos)
+
+    def close_window(self, window):
+        """Asks the window manager to close `window`, as its close button does."""
+        self.run("wmctrl", "-i", "-c", "0x%x" % window)
+
+    def screenshot(self, file_name, window=None):
+        directory = os.environ.get("QUELT_SCREENSHOT_DIR")
+        if not directory:
+            raise RuntimeError("QUELT_SCREENSHOT_DIR is not set; run the suite through CTest")
+        os.makedirs(directory, exist_ok=True)
+        path = os.path.join(directory, file_name)
+        args = [required_path("QUELT_XSHOT"), path] + ([str(window)] if window is not None else [])
+        result = subprocess.run(args, stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                                env=self.tool_env(XDG_RUNTIME_DIR=self.workdir), timeout=TOOL_TIMEOUT)
+        if result.returncode != 0 or not os.path.isfile(path):
+            raise RuntimeError("screenshot %s failed: %s" % (path, result.stderr.strip()))
+        return path
+
+
+def _end_process(process, sig=signal.SIGTERM, timeout=5.0):
+    """Ends `process`; returns True if it had to be killed."""
+    if process.poll() is not None:
+        return False
+    try:
+        process.send_signal(sig)
+        process.wait(timeout)
+        return False
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+        return True
+
+
+_RELINKING = (errno.EACCES, errno.ETXTBSY, errno.ENOEXEC, errno.ENOENT)
+
+
+class Program:
+    """One run of the program on a display, with a clean environment."""
+
+    def __init__(self, display, binary):
+        self.display = display
+        self.binary = binary
+        self.process = None
+        self.log_path = os.path.join(display.workdir, "program-%d.log" % random.randrange(1 << 30))
+
+    def start(self):
+        env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": self.display.workdir,
+            "DISPLAY": self.display.name,
+            "XDG_RUNTIME_DIR": self.display.workdir,
+            "LANG": "C.UTF-8",
+        }
+        # Sanitizer builds keep their settings.
+        for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            if name in os.environ:
+                env[name] = os.environ[name]
+        # A build in progress relinks the binary: it cannot be run for a moment.
+        deadline = time.monotonic() + STARTUP_TIMEOUT
+        while True:
+            try:
+                with open(self.log_path, "wb") as log:
+                    self.process = subprocess.Popen(
+                        [self.binary], stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                        env=env, cwd=self.display.workdir, preexec_fn=_die_with_parent(signal.SIGKILL))
+                return self
+            except OSError as error:
+                if error.errno not in _RELINKING or time.monotonic() >= deadline:
+                    raise
+                time.sleep(0.2)
+
+    @property
+    def pid(self):
+        return self.process.pid
+
+    def running(self):
+        return self.process is not None and self.process.poll() is None
+
+    def wait_exit(self, timeout=WAIT_TIMEOUT):
+        """The exit code; a status < 0 is the number of the signal that ended it."""
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise WaitTimeout("the program still runs %.1f s later\n%s\noutput:\n%s"
+                              % (timeout, self.display.describe_windows() if self.display.xvfb else "",
+                                 self.output())) from None
+
+    def send_signal(self, sig):
+        self.process.send_signal(sig)
+
+    def output(self):
+        try:
+            with open(self.log_path, errors="replace") as log:
+                return log.read()
+        except OSError:
+            return ""
+
+    def stop(self):
+        """Kills the program if it still runs; clean-up after a failed test."""
+        if self.process is not None and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+class DisplayTestCase(unittest.TestCase):
+    """Tests sharing one virtual display per class, each with a fresh program."""
+
+    display = None
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        require_tools()
+        cls.binary = required_path("QUELT_BINARY")
+        display = VirtualDisplay()
+        cls.addClassCleanup(display.stop)
+        display.start()
+        cls.display = display
+
+    def start_program(self, display=None):
+        """Starts the program; it is killed at the test's end if still running."""
+        program = Program(display or self.display, self.binary)
+        self.addCleanup(program.stop)
+        program.start()
+        return program
+
+    def assert_exit_code(self, program, expected, timeout=WAIT_TIMEOUT):
+        code = program.wait_exit(timeout)
+        self.assertEqual(code, expected, "exit status %s (negative: ended by that signal)\noutput:\n%s"
+                         % (code, program.output()))
