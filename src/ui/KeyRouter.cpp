@@ -121,8 +121,10 @@ void KeyRouter::moveTab(TForm& form, bool forward)
 void KeyRouter::windowActivated(TForm& form)
 {
     if (QWidget* last = form.focusWidget()) {
-        if (Control* c = controlOf(last); c && c != &form && c->canTakeFocus())
-            return; // Qt gives the focus back to it
+        if (Control* c = controlOf(last); c && c != &form && c->canTakeFocus()) {
+            last->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
     }
     Control* first = form.activeControlSetting();
     if (!first || !first->canTakeFocus())
@@ -274,7 +276,7 @@ bool KeyRouter::route(TForm& form, const QKeyEvent& key, bool perform)
         return false;
     if (mods == Qt::AltModifier) {
         if (typed == u' ')
-            return false; // Alt+Space belongs to the window's system menu
+            return true; // Alt+Space belongs to the window manager's window menu, never to a control
         // A menu title's mnemonic is left to the menu bar, which opens that
         // menu in keyboard mode with its first entry selected.
         if (menuTitleMatches(form, typed))
