@@ -11,6 +11,7 @@ Paths come from the environment CTest sets:
   QUELT_SCREENSHOT_DIR  where screenshots go
 """
 
+import contextlib
 import ctypes
 import errno
 import os
@@ -70,8 +71,6 @@ def required_path(variable):
     value = os.environ.get(variable)
     if not value:
         raise RuntimeError("%s is not set; run the suite through CTest" % variable)
-    if not os.path.exists(value):
-        raise RuntimeError("%s=%s does not exist; build first" % (variable, value))
     return value
 
 
@@ -308,9 +307,11 @@ class VirtualDisplay:
         wait_until(lambda: not self.menus_of(pid), timeout, "the menus to close", self.describe_windows)
 
     def describe_windows(self):
-        lines = ["visible windows:"]
+        lines = ["visible named windows:"]
         for window in self.visible_windows():
-            lines.append("  0x%x %r" % (window, self.window_name(window)))
+            name = self.window_name(window)
+            if name is not None:
+                lines.append("  0x%x %r %s" % (window, name, ", ".join(self.window_types(window))))
         lines.append("active window: %s" % (hex(self.active_window() or 0)))
         return "\n".join(lines)
 
@@ -527,6 +528,29 @@ class DisplayTestCase(unittest.TestCase):
         self.addCleanup(program.stop)
         program.start()
         return program
+
+    @contextlib.contextmanager
+    def program_run(self, display=None):
+        """A program that is gone, windows and all, when the block ends: the
+        cases of a table must not see each other's leftovers."""
+        program = self.start_program(display)
+        try:
+            yield program
+        except BaseException:
+            try:
+                self._end_run(program)
+            except Exception:
+                pass  # the failure that got here is the one to report
+            raise
+        self._end_run(program)
+
+    @staticmethod
+    def _end_run(program):
+        program.stop()
+        display = program.display
+        if display.xvfb is not None:
+            wait_until(lambda: not display.process_windows(program.pid), WAIT_TIMEOUT,
+                       "the windows of the ended program to go")
 
     def assert_exit_code(self, program, expected, timeout=WAIT_TIMEOUT):
         code = program.wait_exit(timeout)

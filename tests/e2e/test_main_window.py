@@ -4,7 +4,7 @@ virtual X display, driven by keys and the window manager."""
 import signal
 import unittest
 
-from harness import (STARTUP_TIMEOUT, DisplayTestCase, VirtualDisplay, holds, wait_until)
+from harness import STARTUP_TIMEOUT, DisplayTestCase, VirtualDisplay, holds, wait_until
 
 MAIN_TITLE = "quelt! 1.00"
 MAIN_FRAME_ORIGIN = (346, 235)
@@ -13,23 +13,22 @@ MAIN_CLIENT_WIDTH = 321
 MAIN_AREA_HEIGHT = 202
 MAIN_MAX_HEIGHT = 240
 
-# Every shortcut the main window has; none may act while a dialog is shown.
+# Every shortcut of the main window; none may act while a dialog is shown.
 MAIN_SHORTCUTS = ("ctrl+F4", "F1", "ctrl+r", "ctrl+F12")
 
 
 class MainWindowTest(DisplayTestCase):
 
-    def start_main(self):
-        """A fresh program whose main window shows and has the focus."""
-        program = self.start_program()
+    def show_main(self, program):
+        """The main window of a fresh program, once it has the focus."""
         window = self.display.wait_for_window(MAIN_TITLE, STARTUP_TIMEOUT)
         # Keys go to the focused window: nothing is typed before it has the focus.
         self.display.wait_active(window)
-        return program, window
+        return window
 
     def settled(self, read, expected):
-        """The value `read` returns once it equals `expected`, or its last
-        value: the window manager may still be moving things into place."""
+        """What `read` returns once it equals `expected`, or its last value:
+        the window manager may still be moving things into place."""
         last = [None]
 
         def matches():
@@ -48,9 +47,15 @@ class MainWindowTest(DisplayTestCase):
             state, ["0x%x" % w for w in self.display.windows_of(program.pid)],
             self.display.describe_windows(), program.output())
 
+    def assert_unchanged(self, program, windows, what):
+        """Watches that the program keeps running with just `windows` shown."""
+        expected = sorted(windows)
+        self.assertTrue(holds(lambda: program.running() and self.display.windows_of(program.pid) == expected),
+                        "%s\n%s" % (what, self.describe(program)))
+
     def assert_only_windows(self, program, windows, what):
         self.assertEqual(self.display.windows_of(program.pid), sorted(windows),
-                         "%s\n%s" % (what, self.display.describe_windows()))
+                         "%s\n%s" % (what, self.describe(program)))
 
     def assert_end_with_shortcut(self, program):
         self.display.key("ctrl+F4")
@@ -60,28 +65,28 @@ class MainWindowTest(DisplayTestCase):
     # -- start-up -----------------------------------------------------------
 
     def test_starts_with_the_main_window(self):
-        program = self.start_program()
         d = self.display
-        window = d.wait_for_window(MAIN_TITLE, STARTUP_TIMEOUT)
+        with self.program_run() as program:
+            window = d.wait_for_window(MAIN_TITLE, STARTUP_TIMEOUT)
 
-        self.assertEqual(self.settled(lambda: d.frame_origin(window), MAIN_FRAME_ORIGIN), MAIN_FRAME_ORIGIN,
-                         "top-left corner of the frame")
-        width, height = d.client_size(window)
-        self.assertEqual(width, MAIN_CLIENT_WIDTH, "client width")
-        self.assertGreater(height, MAIN_AREA_HEIGHT, "client height: no room for the menu bar")
-        self.assertLess(height, MAIN_MAX_HEIGHT, "client height")
-        self.assertEqual(self.settled(d.active_window, window), window, "the main window is not active")
+            self.assertEqual(self.settled(lambda: d.frame_origin(window), MAIN_FRAME_ORIGIN),
+                             MAIN_FRAME_ORIGIN, "top-left corner of the frame")
+            width, height = d.client_size(window)
+            self.assertEqual(width, MAIN_CLIENT_WIDTH, "client width")
+            self.assertGreater(height, MAIN_AREA_HEIGHT, "client height: no room for the menu bar")
+            self.assertLess(height, MAIN_MAX_HEIGHT, "client height")
+            self.assertEqual(self.settled(d.active_window, window), window, "the main window is not active")
 
-        self.assertIn("quelt", d.prop_strings(window, "WM_CLASS") or [], "WM_CLASS")
-        self.assertEqual(d.prop_strings(window, "_NET_WM_NAME"), [MAIN_TITLE], "_NET_WM_NAME")
-        # The taskbar entry carries the application title, from the executable's name.
-        self.assertEqual(d.prop_strings(window, "_NET_WM_ICON_NAME"), ["quelt"], "_NET_WM_ICON_NAME")
-        icon = d.icon_size(window)
-        self.assertIsNotNone(icon, "no _NET_WM_ICON")
-        self.assertTrue(icon[0] > 0 and icon[1] > 0, "empty _NET_WM_ICON %r" % (icon,))
-        self.assertEqual(d.windows_of(program.pid), [window], "windows at start-up")
+            self.assertIn("quelt", d.prop_strings(window, "WM_CLASS") or [], "WM_CLASS")
+            self.assertEqual(d.prop_strings(window, "_NET_WM_NAME"), [MAIN_TITLE], "_NET_WM_NAME")
+            # The taskbar entry carries the application title, from the executable's name.
+            self.assertEqual(d.prop_strings(window, "_NET_WM_ICON_NAME"), ["quelt"], "_NET_WM_ICON_NAME")
+            icon = d.icon_size(window)
+            self.assertIsNotNone(icon, "no _NET_WM_ICON")
+            self.assertTrue(icon[0] > 0 and icon[1] > 0, "empty _NET_WM_ICON %r" % (icon,))
+            self.assert_only_windows(program, [window], "windows at start-up")
 
-        d.screenshot("e2e-main-window.png", window)
+            d.screenshot("e2e-main-window.png", window)
 
     # -- ending -------------------------------------------------------------
 
@@ -99,16 +104,15 @@ class MainWindowTest(DisplayTestCase):
             ("File, Exit by keyboard: Alt+F, E", exit_by_menu),
         ]
         for name, end in cases:
-            with self.subTest(name):
-                program, window = self.start_main()
+            with self.subTest(name), self.program_run() as program:
+                window = self.show_main(program)
                 end(self.display, program, window)
                 self.assert_exit_code(program, 0)
                 self.display.wait_window_gone(MAIN_TITLE)
 
     def test_losing_the_x_server_gives_exit_code_0(self):
         # The server goes away under the program: a display of its own.
-        with VirtualDisplay() as display:
-            program = self.start_program(display)
+        with VirtualDisplay() as display, self.program_run(display) as program:
             display.wait_for_window(MAIN_TITLE, STARTUP_TIMEOUT)
             display.kill_server()
             self.assert_exit_code(program, 0)
@@ -123,8 +127,8 @@ class MainWindowTest(DisplayTestCase):
         ]
         d = self.display
         for combo, title in cases:
-            with self.subTest(combo):
-                program, main = self.start_main()
+            with self.subTest(combo), self.program_run() as program:
+                main = self.show_main(program)
                 d.key(combo)
                 dialog = d.wait_for_window(title)
                 # Transient for the main window: no taskbar entry of its own.
@@ -133,42 +137,37 @@ class MainWindowTest(DisplayTestCase):
                 self.assert_only_windows(program, [main, dialog], "with %r shown" % title)
 
                 d.key(*MAIN_SHORTCUTS)
-                unchanged = holds(lambda: program.running()
-                                  and d.windows_of(program.pid) == sorted([main, dialog]))
-                self.assertTrue(program.running(), "the main window's shortcuts acted during a modal "
-                                "showing: the program ended with %s" % program.process.returncode)
-                self.assertTrue(unchanged, "the main window's shortcuts acted during a modal showing\n"
-                                + d.describe_windows())
+                self.assert_unchanged(program, [main, dialog],
+                                      "a main window shortcut acted while %r was shown" % title)
 
                 d.close_window(dialog)
                 d.wait_window_gone(title)
                 d.wait_active(main)
-                self.assertTrue(program.running(), "the program ended when its dialog closed")
+                # Shortcuts held back until the showing ended would act now.
                 self.assert_only_windows(program, [main], "after %r closed" % title)
+                self.assertTrue(program.running(), "the program ended when %r closed" % title)
                 self.assert_end_with_shortcut(program)
 
     def test_main_window_does_not_close_during_a_modal_showing(self):
         d = self.display
-        program, main = self.start_main()
-        d.key("F1")
-        dialog = d.wait_for_window("ERROR!")
-        d.wait_active(dialog)
+        with self.program_run() as program:
+            main = self.show_main(program)
+            d.key("F1")
+            dialog = d.wait_for_window("ERROR!")
+            d.wait_active(dialog)
 
-        d.close_window(main)
-        self.assertTrue(holds(lambda: program.running() and d.windows_of(program.pid) == sorted([main, dialog])),
-                        "closing the blocked main window acted (exit %s)\n%s"
-                        % (program.process.returncode, d.describe_windows()))
+            d.close_window(main)
+            self.assert_unchanged(program, [main, dialog], "closing the blocked main window acted")
 
-        d.close_window(dialog)
-        d.wait_window_gone("ERROR!")
-        d.wait_active(main)
-        # A close request held back until the showing ended would end it now.
-        self.assertTrue(holds(program.running), "the main window's refused close came through late: exit %s"
-                        % program.process.returncode)
+            d.close_window(dialog)
+            d.wait_window_gone("ERROR!")
+            d.wait_active(main)
+            # A close held back until the showing ended would end the program now.
+            self.assert_unchanged(program, [main], "the refused close came through late")
 
-        d.close_window(main)
-        self.assert_exit_code(program, 0)
-        d.wait_window_gone(MAIN_TITLE)
+            d.close_window(main)
+            self.assert_exit_code(program, 0)
+            d.wait_window_gone(MAIN_TITLE)
 
     def test_menu_commands_show_their_dialogs(self):
         cases = [
@@ -180,8 +179,8 @@ class MainWindowTest(DisplayTestCase):
         ]
         d = self.display
         for menu, keys, title in cases:
-            with self.subTest(title):
-                program, main = self.start_main()
+            with self.subTest(title), self.program_run() as program:
+                main = self.show_main(program)
                 d.open_menu(program.pid, menu)
                 d.key(*keys)
                 dialog = d.wait_for_window(title)
@@ -196,17 +195,17 @@ class MainWindowTest(DisplayTestCase):
 
     def test_disabled_controllers_entry_shows_nothing(self):
         d = self.display
-        program, main = self.start_main()
-        d.open_menu(program.pid, "alt+s")
-        d.key("c")
-        self.assertTrue(holds(lambda: program.running() and d.windows_of(program.pid) == [main]),
-                        "the disabled Controllers... entry acted\n" + self.describe(program))
-        d.key("Escape")
-        d.wait_menus_closed(program.pid)
-        d.wait_active(main)
-        self.assertTrue(program.running())
-        self.assert_only_windows(program, [main], "after the menu closed")
-        self.assert_end_with_shortcut(program)
+        with self.program_run() as program:
+            main = self.show_main(program)
+            d.open_menu(program.pid, "alt+s")
+            d.key("c")
+            self.assert_unchanged(program, [main], "the disabled Controllers... entry acted")
+            d.key("Escape")
+            d.wait_menus_closed(program.pid)
+            d.wait_active(main)
+            # The menu took the key before it closed: a showing it started would be here now.
+            self.assert_only_windows(program, [main], "after the menu closed")
+            self.assert_end_with_shortcut(program)
 
 
 if __name__ == "__main__":

@@ -35,7 +35,7 @@ int showModal(TForm& form, const std::function<void()>& interaction)
         interaction();
         ran = true;
         // A showing that the interaction did not end is ended here, so the test can go on.
-        if (form.inModalShowing() && form.ModalResult() == mrNone)
+        if (form.inModalShowing() && form.ModalResult() == mrNone && !app().terminated())
             form.setModalResult(-1);
     });
     const int result = form.ShowModal();

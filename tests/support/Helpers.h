@@ -27,8 +27,8 @@ void startProgram();
 void endProgram();
 
 // Shows `form` modally; `interaction` runs inside the showing once the form
-// is active. Returns the modal result. Fails the test if the showing is still
-// running after the interaction and `mustEnd` is set.
+// is active. Returns the modal result; a showing that the interaction left
+// running ends with -1.
 int showModal(TForm& form, const std::function<void()>& interaction);
 
 // Keys as the user types them, through the active window's input path.

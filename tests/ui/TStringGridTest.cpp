@@ -1,0 +1,488 @@
+// The string grid: its settings, its two looks, keys, the mouse, scrolling
+// by whole columns and rows, and that no cell can ever be edited.
+#include "support/Helpers.h"
+#include "support/ProbeForm.h"
+
+#include "ui/kinds/TStringGrid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+using namespace quelt;
+using namespace quelt::test;
+
+namespace {
+
+constexpr QRgb kNavy = 0xFF000080, kWhite = 0xFFFFFFFF, kBlack = 0xFF000000, kSilver = 0xFFC0C0C0;
+
+// The grid the program's window uses.
+const std::string kProgramGrid = "    Width = 257\n    Height = 273\n    ColCount = 3\n    DefaultColWidth = 100\n"
+                                 "    DefaultRowHeight = 15\n    FixedCols = 0\n    FixedRows = 0\n    GridLineWidth = 0\n"
+                                 "    ScrollBars = ssNone\n";
+
+// 6 x 12 cells of 40 x 20 with a fixed column and row; three scrollable
+// columns and four scrollable rows show whole.
+const std::string kKeysGrid = "    Width = 164\n    Height = 104\n    ColCount = 6\n    RowCount = 12\n"
+                              "    DefaultColWidth = 40\n    DefaultRowHeight = 20\n    GridLineWidth = 0\n"
+                              "    ScrollBars = ssNone\n";
+
+// A window holding a button, first in the Tab order, and the grid.
+std::unique_ptr<ProbeForm> buildGrid(const std::string& gridSettings)
+{
+    const std::string text = formHeader("Probe", "TProbe", "  ClientWidth = 520\n  ClientHeight = 300\n") +
+                             "  object Button1: TButton\n    Left = 430\n    Top = 8\n    Width = 75\n    Height = 25\n"
+                             "    Caption = 'Other'\n  end\n"
+                             "  object Grid: TStringGrid\n    Left = 8\n    Top = 8\n" +
+                             gridSettings + "  end\nend\n";
+    Descriptions d(app(), {{"TProbe", text}});
+    return std::make_unique<ProbeForm>(&app(), ProbeForm::Spec{"TProbe", {"Button1", "Grid"}, {}});
+}
+
+TStringGrid* show(ProbeForm& form)
+{
+    form.Show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    settle();
+    return form.get<TStringGrid>("Grid");
+}
+
+// Gives the grid the focus from the button, as the user does.
+void tabToGrid(TStringGrid* grid)
+{
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+}
+
+struct Census {
+    int count = 0;
+    QRect box; // bounding box of the pixels counted
+};
+
+// The pixels of one colour inside an area of an image.
+Census census(const QImage& image, const QRect& area, QRgb colour)
+{
+    Census c;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) == colour) {
+                ++c.count;
+                c.box |= QRect(x, y, 1, 1);
+            }
+    return c;
+}
+
+// The current cell of a focused grid: white, a dotted rectangle along its
+// edge (dark where x + y is even from its corner), and white all around.
+void expectFocusLook(const QImage& image, const QRect& area, const QRect& cell)
+{
+    int wrong = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const bool onEdge = cell.contains(x, y) && !cell.adjusted(1, 1, -1, -1).contains(x, y);
+            const bool dark = onEdge && (x - cell.left() + y - cell.top()) % 2 == 0;
+            if (image.pixel(x, y) != (dark ? kBlack : kWhite) && ++wrong <= 5)
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << image.pixel(x, y);
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(StringGrid, ADescriptionWithoutSettingsGivesTheDefaults)
+{
+    auto form = buildGrid("");
+    TStringGrid* grid = show(*form);
+    EXPECT_EQ(grid->colCount(), 5);
+    EXPECT_EQ(grid->rowCount(), 5);
+    EXPECT_EQ(grid->fixedCols(), 1);
+    EXPECT_EQ(grid->fixedRows(), 1);
+    EXPECT_EQ(grid->currentCell(), QPoint(1, 1));
+    EXPECT_EQ(grid->selection(), QRect(1, 1, 1, 1));
+    EXPECT_EQ(grid->size(), QSize(320, 120));
+    EXPECT_EQ(grid->cellAreaRect().topLeft(), QPoint(2, 2));
+    EXPECT_TRUE(grid->tabStop());
+    EXPECT_TRUE(grid->usesArrowKeys());
+    EXPECT_FALSE(grid->takesTypedCharacters());
+    EXPECT_FALSE(grid->horizontalHeader()->isVisible());
+    EXPECT_FALSE(grid->verticalHeader()->isVisible());
+    // 5 columns of 64 + 1 and rows of 24 + 1 do not fit: both scroll bars show.
+    EXPECT_TRUE(grid->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
+
+    const QImage image = look(grid);
+    saveScreenshot(grid, QStringLiteral("grid-defaults"));
+    EXPECT_EQ(image.pixel(2 + 30, 2 + 12), kSilver) << "a fixed cell";
+    EXPECT_EQ(image.pixel(2 + 64, 2 + 12), kBlack) << "the line after the fixed column";
+    EXPECT_EQ(image.pixel(2 + 65 + 30, 2 + 25 + 12), kNavy) << "the current cell, unfocused";
+    EXPECT_EQ(image.pixel(2 + 130 + 30, 2 + 25 + 12), kWhite) << "a cell";
+    EXPECT_EQ(image.pixel(2 + 195 - 1, 2 + 25 + 12), kSilver) << "the line after column 2";
+}
+
+TEST(StringGrid, LinesFollowGridLineWidthAndOptions)
+{
+    struct Case {
+        const char* settings;
+        int width;
+        bool fixedVertical, vertical, fixedHorizontal, horizontal;
+    };
+    for (const Case& c : {Case{"", 1, true, true, true, true}, Case{"    GridLineWidth = 0\n", 0, false, false, false, false},
+                          Case{"    GridLineWidth = 2\n", 2, true, true, true, true},
+                          Case{"    Options = [goFixedVertLine, goFixedHorzLine, goHorzLine]\n", 1, true, false, true, true},
+                          Case{"    Options = [goVertLine]\n", 1, false, true, false, false}}) {
+        SCOPED_TRACE(c.settings);
+        auto form = buildGrid(std::string("    Width = 400\n    Height = 200\n    ScrollBars = ssNone\n") + c.settings);
+        TStringGrid* grid = show(*form);
+        const QImage image = look(grid);
+        // Where column (row) 3 starts: after the fixed one and two others.
+        const int x3 = 64 + (c.fixedVertical ? c.width : 0) + 2 * (64 + (c.vertical ? c.width : 0));
+        const int y3 = 24 + (c.fixedHorizontal ? c.width : 0) + 2 * (24 + (c.horizontal ? c.width : 0));
+        EXPECT_EQ(grid->columnViewportPosition(3), x3);
+        EXPECT_EQ(grid->rowViewportPosition(3), y3);
+        // The right and bottom edges of cell (2, 2), seen from its middle.
+        const int right = 2 + x3 - 1, bottom = 2 + y3 - 1, midX = right - 30, midY = bottom - 12;
+        EXPECT_EQ(image.pixel(right, midY), c.vertical ? kSilver : kWhite);
+        EXPECT_EQ(image.pixel(midX, bottom), c.horizontal ? kSilver : kWhite);
+        EXPECT_EQ(image.pixel(right - (c.vertical ? c.width : 1), midY), kWhite);
+        EXPECT_EQ(image.pixel(midX, bottom - (c.horizontal ? c.width : 1)), kWhite);
+    }
+}
+
+TEST(StringGrid, TheProgramsGridShowsTwoColumnsAndAPartOfTheThird)
+{
+    auto form = buildGrid(kProgramGrid);
+    TStringGrid* grid = show(*form);
+    ASSERT_EQ(focusedName(), QStringLiteral("Button1"));
+    EXPECT_EQ(grid->cellAreaRect(), QRect(2, 2, 253, 269));
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+    EXPECT_EQ(grid->currentCell(), QPoint(0, 0));
+    EXPECT_EQ(grid->selection(), QRect(0, 0, 1, 1));
+    EXPECT_EQ(grid->columnViewportPosition(2), 200) << "column 2 starts 53 pixels before the edge";
+
+    const QImage image = look(grid);
+    saveScreenshot(grid, QStringLiteral("grid-unfocused"));
+    const QRect area = grid->cellAreaRect();
+    const Census navy = census(image, area, kNavy);
+    EXPECT_EQ(navy.box, QRect(2, 2, 100, 15));
+    EXPECT_EQ(navy.count, 100 * 15);
+    EXPECT_EQ(census(image, area, kWhite).count, 253 * 269 - 100 * 15) << "white everywhere else, no lines";
+    // The sunken edge.
+    EXPECT_EQ(image.pixel(0, 0), 0xFF808080);
+    EXPECT_EQ(image.pixel(1, 1), kBlack);
+    EXPECT_EQ(image.pixel(256, 272), kWhite);
+    EXPECT_EQ(image.pixel(255, 271), 0xFFDFDFDF);
+}
+
+TEST(StringGrid, TheCurrentCellTurnsIntoAFocusRectangleWhileTheGridIsFocused)
+{
+    auto form = buildGrid(kProgramGrid);
+    TStringGrid* grid = show(*form);
+    tabToGrid(grid);
+    settle();
+    expectFocusLook(look(grid), grid->cellAreaRect(), QRect(2, 2, 100, 15));
+    saveScreenshot(grid, QStringLiteral("grid-focused"));
+
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focusedName(), QStringLiteral("Button1"));
+    settle();
+    const QImage image = look(grid);
+    EXPECT_EQ(census(image, grid->cellAreaRect(), kNavy).box, QRect(2, 2, 100, 15));
+    EXPECT_EQ(census(image, grid->cellAreaRect(), kNavy).count, 1500);
+}
+
+TEST(StringGrid, OtherSelectedCellsStayHighlightedWhileFocused)
+{
+    auto form = buildGrid(kProgramGrid);
+    TStringGrid* grid = show(*form);
+    tabToGrid(grid);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    settle();
+    const QImage image = look(grid);
+    EXPECT_EQ(census(image, grid->cellAreaRect(), kNavy).box, QRect(2, 2, 100, 15)) << "the anchor cell";
+    EXPECT_EQ(census(image, QRect(2, 17, 100, 15), kWhite).count, 100 * 15 - 113)
+        << "the current cell: white but for its dotted edge";
+}
+
+TEST(StringGrid, KeysMoveTheCurrentCellWithinTheScrollableCells)
+{
+    using K = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+    const Qt::KeyboardModifiers none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+    struct Case {
+        const char* name;
+        std::vector<K> keys;
+        QPoint current;
+        QRect selection;
+        int left, top;
+    };
+    const std::vector<Case> cases{
+        {"Right", {{Qt::Key_Right, none}}, {2, 1}, {2, 1, 1, 1}, 1, 1},
+        {"Left stops at the fixed column", {{Qt::Key_Left, none}}, {1, 1}, {1, 1, 1, 1}, 1, 1},
+        {"Up stops at the fixed row", {{Qt::Key_Up, none}}, {1, 1}, {1, 1, 1, 1}, 1, 1},
+        {"Down twice", {{Qt::Key_Down, none}, {Qt::Key_Down, none}}, {1, 3}, {1, 3, 1, 1}, 1, 1},
+        {"Right into column 4 scrolls one column", {{Qt::Key_Right, none}, {Qt::Key_Right, none}, {Qt::Key_Right, none}},
+         {4, 1}, {4, 1, 1, 1}, 2, 1},
+        {"Right stops at the last column", std::vector<K>(9, {Qt::Key_Right, none}), {5, 1}, {5, 1, 1, 1}, 3, 1},
+        {"Down into row 6 scrolls whole rows", std::vector<K>(5, {Qt::Key_Down, none}), {1, 6}, {1, 6, 1, 1}, 1, 3},
+        {"End", {{Qt::Key_End, none}}, {5, 1}, {5, 1, 1, 1}, 3, 1},
+        {"End, Home", {{Qt::Key_End, none}, {Qt::Key_Home, none}}, {1, 1}, {1, 1, 1, 1}, 1, 1},
+        {"Page Down moves a page", {{Qt::Key_PageDown, none}}, {1, 5}, {1, 5, 1, 1}, 1, 5},
+        {"Page Down stops at the last row", std::vector<K>(4, {Qt::Key_PageDown, none}), {1, 11}, {1, 11, 1, 1}, 1, 8},
+        {"Page Down, Page Up", {{Qt::Key_PageDown, none}, {Qt::Key_PageUp, none}}, {1, 1}, {1, 1, 1, 1}, 1, 1},
+        {"Page Up stops at the first row", {{Qt::Key_PageUp, none}}, {1, 1}, {1, 1, 1, 1}, 1, 1},
+        {"Ctrl+End", {{Qt::Key_End, ctrl}}, {5, 11}, {5, 11, 1, 1}, 3, 8},
+        {"Ctrl+End, Ctrl+Home", {{Qt::Key_End, ctrl}, {Qt::Key_Home, ctrl}}, {1, 1}, {1, 1, 1, 1}, 1, 1},
+        {"Shift+Right, Shift+Down", {{Qt::Key_Right, shift}, {Qt::Key_Down, shift}}, {2, 2}, {1, 1, 2, 2}, 1, 1},
+        {"Shift+Left past the anchor",
+         {{Qt::Key_Right, none}, {Qt::Key_Right, none}, {Qt::Key_Left, shift}, {Qt::Key_Left, shift}, {Qt::Key_Left, shift}},
+         {1, 1}, {1, 1, 3, 1}, 1, 1},
+        {"Shift+Down, Shift+Up, Shift+Up", {{Qt::Key_Down, shift}, {Qt::Key_Up, shift}, {Qt::Key_Up, shift}}, {1, 1},
+         {1, 1, 1, 1}, 1, 1},
+        {"a plain key ends the block", {{Qt::Key_Down, shift}, {Qt::Key_Down, none}}, {1, 3}, {1, 3, 1, 1}, 1, 1},
+        {"Shift+End, Shift+Page Down", {{Qt::Key_End, shift}, {Qt::Key_PageDown, shift}}, {5, 5}, {1, 1, 5, 5}, 3, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto form = buildGrid(kKeysGrid);
+        TStringGrid* grid = show(*form);
+        tabToGrid(grid);
+        for (const auto& [key, mods] : c.keys)
+            press(key, mods);
+        EXPECT_EQ(grid->currentCell(), c.current);
+        EXPECT_EQ(grid->selection(), c.selection);
+        EXPECT_EQ(grid->leftColumn(), c.left);
+        EXPECT_EQ(grid->topRow(), c.top);
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+    }
+}
+
+TEST(StringGrid, WithoutRangeSelectShiftOnlyMoves)
+{
+    auto form = buildGrid(kKeysGrid + "    Options = [goFixedVertLine, goVertLine]\n");
+    TStringGrid* grid = show(*form);
+    tabToGrid(grid);
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(grid->currentCell(), QPoint(2, 2));
+    EXPECT_EQ(grid->selection(), QRect(2, 2, 1, 1));
+}
+
+TEST(StringGrid, FixedCellsStayInPlaceWhileTheOthersScroll)
+{
+    auto form = buildGrid(kKeysGrid);
+    TStringGrid* grid = show(*form);
+    tabToGrid(grid);
+    press(Qt::Key_End, Qt::ControlModifier);
+    press(Qt::Key_Tab);
+    settle();
+    const QImage image = look(grid);
+    saveScreenshot(grid, QStringLiteral("grid-fixed-scrolled"));
+    // Cell (5, 11) shows as the last whole column and row after the fixed ones.
+    EXPECT_EQ(census(image, grid->cellAreaRect(), kNavy).box, QRect(2 + 40 + 80, 2 + 20 + 60, 40, 20));
+    EXPECT_EQ(image.pixel(2 + 20, 2 + 50), kSilver) << "the fixed column";
+    EXPECT_EQ(image.pixel(2 + 60, 2 + 10), kSilver) << "the fixed row";
+    EXPECT_EQ(grid->columnViewportPosition(0), 0);
+    EXPECT_EQ(grid->rowViewportPosition(0), 0);
+}
+
+TEST(StringGrid, MovingIntoAPartlyShownColumnScrollsByOneWholeColumn)
+{
+    auto form = buildGrid(kProgramGrid);
+    TStringGrid* grid = show(*form);
+    tabToGrid(grid);
+    press(Qt::Key_Right);
+    EXPECT_EQ(grid->leftColumn(), 0) << "column 1 shows whole already";
+    press(Qt::Key_Down);
+    press(Qt::Key_Right);
+    EXPECT_EQ(grid->currentCell(), QPoint(2, 1));
+    EXPECT_EQ(grid->leftColumn(), 1);
+    press(Qt::Key_Tab);
+    settle();
+    QImage image = look(grid);
+    saveScreenshot(grid, QStringLiteral("grid-scrolled"));
+    const QRect area = grid->cellAreaRect();
+    EXPECT_EQ(census(image, area, kNavy).box, QRect(2 + 100, 2 + 15, 100, 15)) << "column 2 follows column 1";
+    EXPECT_EQ(census(image, QRect(2 + 200, 2, 53, 269), kWhite).count, 53 * 269) << "the last 53 pixels are empty";
+    EXPECT_EQ(census(image, area, kWhite).count, 253 * 269 - 1500);
+
+    tabToGrid(grid);
+    press(Qt::Key_Left);
+    EXPECT_EQ(grid->leftColumn(), 1) << "column 1 shows whole";
+    press(Qt::Key_Left);
+    EXPECT_EQ(grid->currentCell(), QPoint(0, 1));
+    EXPECT_EQ(grid->leftColumn(), 0);
+    press(Qt::Key_Tab);
+    settle();
+    image = look(grid);
+    EXPECT_EQ(census(image, area, kNavy).box, QRect(2, 2 + 15, 100, 15));
+    EXPECT_EQ(census(image, area, kWhite).count, 253 * 269 - 1500);
+}
+
+TEST(StringGrid, TheScrollBarsScrollByWholeColumnsAndRows)
+{
+    auto form = buildGrid("    Width = 200\n    Height = 100\n    ColCount = 9\n    RowCount = 9\n");
+    TStringGrid* grid = show(*form);
+    grid->horizontalScrollBar()->setValue(2);
+    grid->verticalScrollBar()->setValue(3);
+    EXPECT_EQ(grid->leftColumn(), 3);
+    EXPECT_EQ(grid->topRow(), 4);
+    EXPECT_EQ(grid->columnViewportPosition(0), 0) << "the fixed column stays";
+    EXPECT_EQ(grid->columnViewportPosition(3), 65) << "the first column shown starts at the cell area's edge";
+    EXPECT_EQ(grid->rowViewportPosition(4), 25);
+    EXPECT_EQ(grid->currentCell(), QPoint(1, 1)) << "scrolling leaves the current cell";
+}
+
+TEST(StringGrid, ScrollBarsShowOnlyWhereTheSettingAllows)
+{
+    struct Case {
+        const char* value;
+        bool horizontal, vertical;
+    };
+    for (const Case& c : {Case{"ssNone", false, false}, Case{"ssHorizontal", true, false}, Case{"ssVertical", false, true},
+                          Case{"ssBoth", true, true}}) {
+        SCOPED_TRACE(c.value);
+        auto form = buildGrid(std::string("    Width = 200\n    Height = 100\n    ScrollBars = ") + c.value + "\n");
+        TStringGrid* grid = show(*form);
+        EXPECT_EQ(grid->horizontalScrollBar()->isVisible(), c.horizontal);
+        EXPECT_EQ(grid->verticalScrollBar()->isVisible(), c.vertical);
+    }
+}
+
+TEST(StringGrid, AClickMakesTheCellCurrentAndShiftOrDraggingSelectsABlock)
+{
+    auto form = buildGrid(kKeysGrid);
+    TStringGrid* grid = show(*form);
+    QWidget* cells = grid->viewport();
+    QWindow* window = form->windowHandle();
+    auto at = [&](int col, int row) { return cells->mapTo(form.get(), QPoint(40 * col + 20, 20 * row + 10)); };
+
+    clickAt(cells, QPoint(40 * 3 + 20, 20 * 2 + 10));
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(grid->currentCell(), QPoint(3, 2));
+    EXPECT_EQ(grid->selection(), QRect(3, 2, 1, 1));
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::ShiftModifier, at(1, 4));
+    EXPECT_EQ(grid->currentCell(), QPoint(1, 4));
+    EXPECT_EQ(grid->selection(), QRect(1, 2, 3, 3));
+
+    clickAt(cells, QPoint(20, 20 * 3 + 10));
+    EXPECT_EQ(grid->selection(), QRect(1, 2, 3, 3)) << "a click on a fixed cell changes nothing";
+
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(2, 1));
+    QTest::mouseMove(window, at(3, 2));
+    QTest::mouseMove(window, at(3, 3));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(3, 3));
+    EXPECT_EQ(grid->currentCell(), QPoint(3, 3));
+    EXPECT_EQ(grid->selection(), QRect(2, 1, 2, 3));
+    QTest::mouseMove(window, at(1, 1));
+    EXPECT_EQ(grid->selection(), QRect(2, 1, 2, 3)) << "moving without the button selects nothing";
+}
+
+TEST(StringGrid, AClickOffTheCellsOnlyGivesTheFocus)
+{
+    auto form = buildGrid(kProgramGrid);
+    TStringGrid* grid = show(*form);
+    QWidget* cells = grid->viewport();
+    clickAt(cells, QPoint(150, 40));
+    EXPECT_EQ(grid->currentCell(), QPoint(1, 2));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focusedName(), QStringLiteral("Button1"));
+
+    clickAt(cells, QPoint(50, 150)); // below the last row
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(grid->currentCell(), QPoint(1, 2));
+    EXPECT_EQ(grid->selection(), QRect(1, 2, 1, 1));
+    EXPECT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(2, 1))) << "the release cleared nothing";
+
+    clickAt(cells, QPoint(220, 5)); // column 2, shown in part
+    EXPECT_EQ(grid->currentCell(), QPoint(2, 0));
+    EXPECT_EQ(grid->leftColumn(), 1);
+    clickAt(cells, QPoint(230, 5)); // right of the last column now
+    EXPECT_EQ(grid->currentCell(), QPoint(2, 0));
+    EXPECT_EQ(grid->selection(), QRect(2, 0, 1, 1));
+    EXPECT_EQ(grid->leftColumn(), 1);
+}
+
+TEST(StringGrid, TypedKeysEnterAndF2NeverEditACell)
+{
+    auto form = buildGrid(kProgramGrid);
+    TStringGrid* grid = show(*form);
+    grid->setCell(0, 3, QStringLiteral("beta"));
+    tabToGrid(grid);
+    type(QStringLiteral("bab x"));
+    press(Qt::Key_Return);
+    press(Qt::Key_F2);
+    press(Qt::Key_B, Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_TRUE(grid->viewport()->findChildren<QWidget*>().isEmpty()) << "an editor was opened";
+    EXPECT_EQ(grid->currentCell(), QPoint(0, 0)) << "no search by the typed letters";
+    for (int row = 0; row < grid->rowCount(); ++row)
+        for (int col = 0; col < grid->colCount(); ++col)
+            EXPECT_EQ(grid->cell(col, row), col == 0 && row == 3 ? QStringLiteral("beta") : QString()) << col << ", " << row;
+    EXPECT_FALSE(grid->model()->flags(grid->model()->index(0, 0)) & Qt::ItemIsEditable);
+}
+
+TEST(StringGrid, TabMovesTheFocusOnAndBack)
+{
+    auto form = buildGrid(kProgramGrid);
+    TStringGrid* grid = show(*form);
+    tabToGrid(grid);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), QStringLiteral("Button1"));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedName(), QStringLiteral("Grid"));
+    EXPECT_EQ(grid->currentCell(), QPoint(0, 0)) << "Tab is not a grid key";
+}
+
+TEST(StringGrid, TheStateSurvivesHidingAndShowingTheWindow)
+{
+    auto form = buildGrid(kProgramGrid);
+    TStringGrid* grid = show(*form);
+    tabToGrid(grid);
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(grid->leftColumn(), 1);
+    form->Hide();
+    settle();
+    show(*form);
+    EXPECT_EQ(grid->currentCell(), QPoint(2, 2));
+    EXPECT_EQ(grid->selection(), QRect(2, 1, 1, 2));
+    EXPECT_EQ(grid->leftColumn(), 1);
+    EXPECT_EQ(grid->columnViewportPosition(2), 100);
+}
+
+TEST(StringGrid, ColorFillsTheCellsAndTheAreaBeyond)
+{
+    auto form = buildGrid("    Width = 204\n    Height = 104\n    ColCount = 2\n    RowCount = 2\n    FixedCols = 0\n"
+                          "    FixedRows = 0\n    GridLineWidth = 0\n    Color = clYellow\n");
+    TStringGrid* grid = show(*form);
+    const QImage image = look(grid);
+    const QRect area = grid->cellAreaRect();
+    EXPECT_EQ(census(image, area, 0xFFFFFF00).count, 200 * 100 - 64 * 24);
+    EXPECT_EQ(census(image, area, kNavy).box, QRect(2, 2, 64, 24));
+}
+
+TEST(StringGrid, ACellsTextIsDrawnInsideIt)
+{
+    auto form = buildGrid(kProgramGrid);
+    TStringGrid* grid = show(*form);
+    const QRect cell(2 + 100, 2 + 15, 100, 15); // cell (1, 1)
+    EXPECT_EQ(census(look(grid), grid->cellAreaRect(), kBlack).count, 0);
+    grid->setCell(1, 1, QStringLiteral("Wg"));
+    settle();
+    QImage image = look(grid);
+    const Census text = census(image, grid->cellAreaRect(), kBlack);
+    EXPECT_GT(text.count, 10);
+    EXPECT_TRUE(cell.adjusted(2, 2, 0, 0).contains(text.box)) << "text starts 2 pixels in and stays in its cell";
+    // The selected cell's text shows white on the highlight.
+    grid->setCell(0, 0, QStringLiteral("Wg"));
+    settle();
+    image = look(grid);
+    EXPECT_GT(census(image, QRect(2, 2, 100, 15), kWhite).count, 10);
+}
+
+} // namespace
