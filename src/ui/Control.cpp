@@ -20,6 +20,8 @@ void Control::attach(TForm* form, Control* parent, QString name)
     form_ = form;
     parent_ = parent;
     name_ = std::move(name);
+    if (QWidget* w = widget())
+        w->setObjectName(name_);
     if (parent_)
         parent_->children_.push_back(this);
 }

@@ -53,6 +53,7 @@ void FormBuilder::build(const DescriptionSource& source, const std::string& clas
 
     // Settings and controls, depth first in description order.
     const desc::KindInfo& formKind = desc::kindOf(root, true);
+    form_.attach(&form_, nullptr, QString::fromStdString(root.name));
     built_.push_back({&form_, &root, &formKind});
     applySettings(form_, root, formKind);
     createChildren(form_, root);

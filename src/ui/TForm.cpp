@@ -92,7 +92,6 @@ TForm::TForm(Application* owner) : QWidget(nullptr, Qt::Window), Control(*desc::
     clientArea_->viewport()->setAutoFillBackground(true);
     layout->addWidget(clientArea_);
     setFocusPolicy(Qt::NoFocus);
-    attach(this, nullptr, QString());
 }
 
 TForm::~TForm()
