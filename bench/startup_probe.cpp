@@ -1,0 +1,32 @@
+// The program's own start-up, ended once the main window has drawn its first
+// frame; measured against bare_qt_probe.
+#include "ui/Application.h"
+#include "windows/Unit1.h"
+#include "windows/WindowSet.h"
+
+#include <QTimer>
+
+namespace {
+
+class FirstFrame : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched == quelt::Form1) {
+            // The frame is drawn once this paint event returns.
+            QTimer::singleShot(0, [] { quelt::Form1->close(); });
+            qApp->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int, char** argv)
+{
+    quelt::Application app(argv[0]);
+    FirstFrame watch;
+    app.installEventFilter(&watch);
+    return quelt::startUp(app);
+}
