@@ -82,6 +82,8 @@ TForm::TForm(Application* owner) : QWidget(nullptr, Qt::Window), Control(*desc::
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The stored size decides; the scroll area's own minimum must not enlarge a small window.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     clientArea_ = new QScrollArea(this);
     clientArea_->setFrameShape(QFrame::NoFrame);
     clientArea_->setWidgetResizable(false);

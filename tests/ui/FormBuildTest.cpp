@@ -3,6 +3,7 @@
 #include "support/Helpers.h"
 #include "support/ProbeForm.h"
 
+#include "ui/ClassicLook.h"
 #include "ui/Exception.h"
 #include "ui/KeyRouter.h"
 #include "ui/kinds/TMainMenu.h"
@@ -10,6 +11,7 @@
 #include "ui/kinds/TShape.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QMenuBar>
 #include <QScrollArea>
 
@@ -178,6 +180,46 @@ TEST(FormBuild, AMemberOfAnotherKindFailsTheBuild)
     } catch (const Exception& e) {
         EXPECT_STREQ(e.what(), "TProbe: line 2, column 3: the member Shape1 of TProbe cannot hold a TShape");
     }
+}
+
+} // namespace
+
+namespace {
+
+// A window whose font does not give the 13-pixel line it was laid out for
+// scales positions, sizes and its client size by the ratio of the lines.
+TEST(FormBuild, LayoutScalesWithTheLineHeightOfTheWindowFont)
+{
+    // A scalable face at twice the size: the window font's bitmap face has one size only.
+    QString face;
+    for (const QString& family : QFontDatabase::families())
+        if (family != QStringLiteral("MS Sans Serif") && QFontDatabase::isSmoothlyScalable(family)) {
+            face = family;
+            break;
+        }
+    ASSERT_FALSE(face.isEmpty()) << "no scalable font installed";
+    const auto text = [&](bool scaled) {
+        return "object Probe: TProbe\n  Font.Name = '" + face.toStdString() + "'\n  Font.Height = -22\n  ClientWidth = 100\n"
+               "  ClientHeight = 50\n  Scaled = " +
+               std::string(scaled ? "True" : "False") +
+               "\n  Left = 30\n  Top = 40\n"
+               "  object Button1: TButton\n    Left = 10\n    Top = 10\n  end\n"
+               "  object Edit1: TEdit\n    Left = 10\n    Top = 40\n    Height = 21\n  end\nend\n";
+    };
+    const int line = look::lineHeight(look::fontFor(face, 22));
+    ASSERT_NE(line, 13);
+    const double ratio = line / 13.0;
+    auto s = [&](int v) { return int(v * ratio + 0.5); };
+
+    auto scaled = buildProbe(text(true), {"TProbe", {"Button1", "Edit1"}, {}});
+    EXPECT_EQ(scaled->clientArea()->size(), QSize(s(100), s(50)));
+    EXPECT_EQ(scaled->get("Button1")->bounds(), QRect(s(10), s(10), s(75), s(25)));
+    EXPECT_EQ(scaled->get("Edit1")->bounds(), QRect(s(10), s(40), s(121), line + 8)) << "an edit field's height follows the font";
+    EXPECT_EQ(scaled->pos(), QPoint(30, 40)) << "the screen position is never scaled";
+
+    auto unscaled = buildProbe(text(false), {"TProbe", {"Button1", "Edit1"}, {}});
+    EXPECT_EQ(unscaled->clientArea()->size(), QSize(100, 50));
+    EXPECT_EQ(unscaled->get("Button1")->bounds(), QRect(10, 10, 75, 25));
 }
 
 } // namespace
