@@ -1,6 +1,18 @@
 #include "description/DescriptionObject.h"
 
+#include <cctype>
+
 namespace quelt::desc {
+
+bool sameIdentifier(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
 
 const Setting* DescriptionObject::find(std::string_view settingName) const
 {

@@ -8,6 +8,9 @@
 
 namespace quelt::desc {
 
+// Names in a description are identifiers: letters match regardless of case.
+bool sameIdentifier(std::string_view a, std::string_view b);
+
 struct SourcePos {
     int line = 0;   // 1-based
     int column = 0; // 1-based, in bytes

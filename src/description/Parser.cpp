@@ -17,16 +17,6 @@ bool isIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) |
 bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 void appendUtf8(std::string& out, char32_t cp)
 {
     if (cp < 0x80) {
@@ -139,7 +129,7 @@ private:
     {
         if (at_ + word.size() > text_.size())
             return false;
-        if (!equalsIgnoringCase(text_.substr(at_, word.size()), word))
+        if (!sameIdentifier(text_.substr(at_, word.size()), word))
             return false;
         return !isIdentChar(peek(word.size()));
     }
@@ -201,9 +191,9 @@ private:
             fail("collections are not supported");
         if (isIdentStart(c)) {
             std::string word = readDottedName();
-            if (equalsIgnoringCase(word, "True"))
+            if (sameIdentifier(word, "True"))
                 return Value::boolean(true);
-            if (equalsIgnoringCase(word, "False"))
+            if (sameIdentifier(word, "False"))
                 return Value::boolean(false);
             return Value::identifier(std::move(word));
         }

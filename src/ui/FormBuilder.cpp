@@ -10,23 +10,8 @@
 #include "ui/KindFactory.h"
 #include "ui/TForm.h"
 
-#include <cctype>
 
 namespace quelt {
-
-namespace {
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-} // namespace
 
 void FormBuilder::fail(const std::string& what) const { throw EDescriptionError(className_ + ": " + what); }
 
@@ -133,7 +118,7 @@ void FormBuilder::resolve(const std::vector<HandlerEntry>& handlers)
                 const std::string& handlerName = s.value.asIdentifier();
                 const HandlerEntry* entry = nullptr;
                 for (const HandlerEntry& h : handlers)
-                    if (sameName(h.name, handlerName))
+                    if (desc::sameIdentifier(h.name, handlerName))
                         entry = &h;
                 if (!entry)
                     fail(s.pos, b.description->name + "." + s.name + " names the handler " + handlerName + ", which " +
@@ -158,7 +143,7 @@ void FormBuilder::bindMembers(const std::vector<Member>& members)
         const Built& b = built_[i];
         bool bound = false;
         for (std::size_t m = 0; m < members.size(); ++m) {
-            if (!sameName(members[m].name, b.description->name))
+            if (!desc::sameIdentifier(members[m].name, b.description->name))
                 continue;
             if (!members[m].bind(b.control))
                 fail(b.description->pos, "the member " + members[m].name + " of " + className_ + " cannot hold a " +
