@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 
+#include "ui/Accessibility.h"
 #include "ui/ClassicLook.h"
 #include "ui/Exception.h"
 #include "ui/KeyRouter.h"
@@ -46,6 +47,7 @@ Application::Application(char* argv0)
     setApplicationName(title_);
     setQuitOnLastWindowClosed(false);
     look::install(*this);
+    installAccessibility();
     installEventFilter(keyRouter_.get());
 }
 
