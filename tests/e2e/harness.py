@@ -442,9 +442,10 @@ _RELINKING = (errno.EACCES, errno.ETXTBSY, errno.ENOEXEC, errno.ENOENT)
 class Program:
     """One run of the program on a display, with a clean environment."""
 
-    def __init__(self, display, binary):
+    def __init__(self, display, binary, extra_env=None):
         self.display = display
         self.binary = binary
+        self.extra_env = dict(extra_env or {})
         self.process = None
         self.log_path = os.path.join(display.workdir, "program-%d.log" % random.randrange(1 << 30))
 
@@ -460,6 +461,7 @@ class Program:
         for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
             if name in os.environ:
                 env[name] = os.environ[name]
+        env.update(self.extra_env)
         # A build in progress relinks the binary: it cannot be run for a moment.
         deadline = time.monotonic() + STARTUP_TIMEOUT
         while True:
@@ -522,18 +524,18 @@ class DisplayTestCase(unittest.TestCase):
         display.start()
         cls.display = display
 
-    def start_program(self, display=None):
+    def start_program(self, display=None, extra_env=None):
         """Starts the program; it is killed at the test's end if still running."""
-        program = Program(display or self.display, self.binary)
+        program = Program(display or self.display, self.binary, extra_env)
         self.addCleanup(program.stop)
         program.start()
         return program
 
     @contextlib.contextmanager
-    def program_run(self, display=None):
+    def program_run(self, display=None, extra_env=None):
         """A program that is gone, windows and all, when the block ends: the
         cases of a table must not see each other's leftovers."""
-        program = self.start_program(display)
+        program = self.start_program(display, extra_env)
         try:
             yield program
         except BaseException:
