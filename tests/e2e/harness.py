@@ -288,9 +288,14 @@ class VirtualDisplay:
         return self._ids("--onlyvisible", "--pid", str(pid))
 
     def menus_of(self, pid):
-        """Viewable popup menus of the process `pid`."""
+        """Viewable popup menus of the process `pid`: override-redirect windows
+        (Qt marks a menu's type only the first time it creates its window)."""
         return [w for w in self.process_windows(pid)
-                if any(t in MENU_WINDOW_TYPES for t in self.window_types(w))]
+                if any(t in MENU_WINDOW_TYPES for t in self.window_types(w)) or self.override_redirect(w)]
+
+    def override_redirect(self, window):
+        info = self.run("xwininfo", "-id", "0x%x" % window, check=False).stdout
+        return "Override Redirect State: yes" in info
 
     def windows_of(self, pid):
         """Viewable windows of the process `pid` other than its popup menus."""
@@ -402,7 +407,7 @@ class VirtualDisplay:
 
     def key(self, *combos):
         """Types key combinations into the focused window through XTEST."""
-        self.run("xdotool", "key", "--clearmodifiers", *combos)
+        self.run("xdotool", "key", *combos)
 
     def close_window(self, window):
         """Asks the window manager to close `window`, as its close button does."""

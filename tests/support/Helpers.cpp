@@ -31,7 +31,10 @@ int showModal(TForm& form, const std::function<void()>& interaction)
 {
     bool ran = false;
     QTimer::singleShot(0, &form, [&] {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form)) << form.name().toStdString() << " did not become active";
+        // QWindow::isActive counts a dialog as active while its main window is:
+        // wait for the dialog itself.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }))
+            << form.name().toStdString() << " did not become active";
         interaction();
         ran = true;
         // A showing that the interaction did not end is ended here, so the test can go on.

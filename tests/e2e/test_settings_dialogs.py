@@ -1,0 +1,118 @@
+"""The three settings dialogs, seen from outside: opened from the Settings
+menu by keyboard, placed, ended by the keys and by the window manager."""
+
+import unittest
+
+from harness import STARTUP_TIMEOUT, DisplayTestCase, holds, wait_until
+
+MAIN_TITLE = "quelt! 1.00"
+
+# title, the Settings menu entry's mnemonic, frame top-left, client size,
+# Tabs from the tabs to OK.
+DIALOGS = [
+    ("quelt Graphics Settings", "g", (308, 165), (406, 468), 4, "e2e-graphics.png"),
+    ("quelt Sound Settings", "s", (304, 172), (407, 401), 6, "e2e-sound.png"),
+    ("quelt Motion Video Settings", "m", (305, 169), (405, 432), 5, "e2e-motion-video.png"),
+]
+
+
+class SettingsDialogsTest(DisplayTestCase):
+
+    def show_main(self):
+        window = self.display.wait_for_window(MAIN_TITLE, STARTUP_TIMEOUT)
+        # Keys go to the focused window: nothing is typed before it has the focus.
+        self.display.wait_active(window)
+        return window
+
+    def open_dialog(self, program, letter, title):
+        d = self.display
+        d.open_menu(program.pid, "alt+s")
+        d.key(letter)
+        dialog = d.wait_for_window(title)
+        d.wait_menus_closed(program.pid)
+        d.wait_active(dialog)
+        return dialog
+
+    def settled(self, read, expected):
+        """What `read` returns once it equals `expected`, or its last value:
+        the window manager may still be moving things into place."""
+        last = [None]
+
+        def matches():
+            last[0] = read()
+            return last[0] == expected
+
+        try:
+            wait_until(matches, message="%r" % (expected,))
+        except AssertionError:
+            pass
+        return last[0]
+
+    def describe(self, program):
+        state = "running" if program.running() else "ended with %s" % program.process.returncode
+        return "program %s; its windows %s\n%s\noutput:\n%s" % (
+            state, ["0x%x" % w for w in self.display.windows_of(program.pid)],
+            self.display.describe_windows(), program.output())
+
+    def assert_unchanged(self, program, windows, what):
+        expected = sorted(windows)
+        self.assertTrue(holds(lambda: program.running() and self.display.windows_of(program.pid) == expected),
+                        "%s\n%s" % (what, self.describe(program)))
+
+    def end_program(self, program):
+        self.display.key("ctrl+F4")
+        self.assert_exit_code(program, 0)
+        self.display.wait_window_gone(MAIN_TITLE)
+
+    def test_each_dialog_opens_by_keyboard_at_its_place(self):
+        d = self.display
+        for title, letter, origin, size, _tabs, shot in DIALOGS:
+            with self.subTest(title), self.program_run() as program:
+                main = self.show_main()
+                dialog = self.open_dialog(program, letter, title)
+                self.assertEqual(d.window_name(dialog), title)
+                # Transient for the main window: no taskbar entry of its own.
+                self.assertEqual(d.prop_window(dialog, "WM_TRANSIENT_FOR"), main, "WM_TRANSIENT_FOR")
+                self.assertEqual(self.settled(lambda: d.frame_origin(dialog), origin), origin,
+                                 "top-left corner of the frame")
+                self.assertEqual(d.client_size(dialog), size, "client size")
+                self.assertEqual(sorted(d.windows_of(program.pid)), sorted([main, dialog]),
+                                 "with %r shown\n%s" % (title, self.describe(program)))
+                d.screenshot(shot, dialog)
+
+                d.close_window(dialog)
+                d.wait_window_gone(title)
+                d.wait_active(main)
+                self.assertTrue(program.running(), "the program ended when %r closed" % title)
+                self.end_program(program)
+
+    def test_enter_acts_only_on_ok(self):
+        d = self.display
+        for title, letter, _origin, _size, tabs, _shot in DIALOGS:
+            with self.subTest(title), self.program_run() as program:
+                main = self.show_main()
+                dialog = self.open_dialog(program, letter, title)
+                # The focus is on the tabs: Enter does nothing.
+                d.key("Return")
+                self.assert_unchanged(program, [main, dialog], "Enter on the tabs ended %r" % title)
+                d.key(*(["Tab"] * tabs + ["Return"]))
+                d.wait_window_gone(title)
+                d.wait_active(main)
+                self.assert_unchanged(program, [main], "after %r ended" % title)
+                self.end_program(program)
+
+    def test_the_menu_opens_the_dialog_again_after_it_closed(self):
+        d = self.display
+        for title, letter, _origin, _size, _tabs, _shot in DIALOGS:
+            with self.subTest(title), self.program_run() as program:
+                main = self.show_main()
+                for showing in ("first", "second", "third"):
+                    dialog = self.open_dialog(program, letter, title)
+                    d.close_window(dialog)
+                    d.wait_window_gone(title)
+                    d.wait_active(main)
+                self.assert_unchanged(program, [main], "after %r closed" % title)
+                self.end_program(program)
+
+if __name__ == "__main__":
+    unittest.main()

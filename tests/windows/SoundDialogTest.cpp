@@ -1,0 +1,425 @@
+// The sound settings dialog: its place, first state, Tab order, the radio
+// buttons and empty frames, the rate field and how a showing ends.
+#include "support/Helpers.h"
+
+#include "ui/kinds/TButton.h"
+#include "ui/kinds/TCheckBox.h"
+#include "ui/kinds/TComboBox.h"
+#include "ui/kinds/TGroupBox.h"
+#include "ui/kinds/TLabel.h"
+#include "ui/kinds/TPageControl.h"
+#include "ui/kinds/TRadioButton.h"
+#include "ui/kinds/TRadioGroup.h"
+#include "ui/kinds/TTabSheet.h"
+#include "windows/Unit1.h"
+#include "windows/Unit6.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace quelt;
+using namespace quelt::test;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class SoundDialogTest : public testing::Test {
+protected:
+    void SetUp() override { startProgram(); }
+    void TearDown() override { endProgram(); }
+
+    static int show(const std::function<void()>& interaction)
+    {
+        // As the user opens it: from the main window, once that is active again.
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Form1; }));
+        return showModal(*Form6, [&] {
+            // The dialog's window counts as active while the main window still is (it is
+            // transient for it): the interaction waits until the dialog really is.
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Form6; }));
+            interaction();
+        });
+    }
+    static Names walk(int steps, Qt::Key key = Qt::Key_Tab, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        Names names;
+        for (int i = 0; i < steps; ++i) {
+            press(key, mods);
+            names.push_back(focusedName().toStdString());
+        }
+        return names;
+    }
+    static void tick(QWidget* button) { clickAt(button, QPoint(6, button->height() / 2)); }
+    static std::map<std::string, std::string> state()
+    {
+        std::map<std::string, std::string> out;
+        for (Control* c : Form6->objects()) {
+            QWidget* w = c->widget();
+            if (!w)
+                continue;
+            std::string v = w->isEnabled() ? "enabled" : "disabled";
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable())
+                v += b->isChecked() ? " checked" : " unchecked";
+            if (auto* combo = qobject_cast<QComboBox*>(w))
+                v += " '" + combo->currentText().toStdString() + "' #" + std::to_string(combo->currentIndex());
+            out[c->name().toStdString()] = v;
+        }
+        return out;
+    }
+    static bool showingRuns() { return Form6->isVisible() && Form6->inModalShowing() && Form6->ModalResult() == mrNone; }
+    static QLineEdit* field() { return Form6->ComboBox1->lineEdit(); }
+    // Empties the rate field with the focus in it.
+    static void clearField()
+    {
+        click(field());
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_Delete);
+        ASSERT_EQ(field()->text(), QString());
+    }
+    static QAbstractItemView* list() { return Form6->ComboBox1->view(); }
+    static void waitListShown() { ASSERT_TRUE(QTest::qWaitFor([] { return list()->isVisible(); })); }
+};
+
+TEST_F(SoundDialogTest, SitsAtItsPlaceWithAFixedSizeAHelpBoxAndACloseBox)
+{
+    EXPECT_EQ(Form6->windowTitle(), QStringLiteral("quelt Sound Settings"));
+    show([] {
+        EXPECT_EQ(Form6->pos(), QPoint(304, 172));
+        EXPECT_EQ(Form6->clientArea()->size(), QSize(407, 401));
+        EXPECT_EQ(Form6->minimumSize(), Form6->maximumSize()) << "fixed size";
+        const Qt::WindowFlags flags = Form6->windowFlags();
+        EXPECT_TRUE(flags & Qt::WindowContextHelpButtonHint);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+        EXPECT_EQ(Form6->PageControl1->count(), 1);
+        EXPECT_EQ(Form6->PageControl1->tabText(0), QStringLiteral("General"));
+        Form6->Close();
+    });
+}
+
+TEST_F(SoundDialogTest, TheFirstShowingHasTheFocusOnTheTabAndTheStoredSettings)
+{
+    show([] {
+        EXPECT_EQ(focusedName(), QStringLiteral("PageControl1"));
+        EXPECT_TRUE(Form6->PageControl1->tabBar()->hasFocus());
+        EXPECT_EQ(Form6->CheckBox1->text(), QStringLiteral("Enable Sound effects and music"));
+        EXPECT_EQ(Form6->CheckBox2->text(), QStringLiteral("Enable CD music (redbook audio)"));
+        EXPECT_TRUE(Form6->CheckBox1->isChecked());
+        EXPECT_TRUE(Form6->CheckBox2->isChecked());
+        const std::vector<std::tuple<TRadioButton*, QString, bool>> radios{
+            {Form6->RadioButton1, QStringLiteral("Mono"), false},
+            {Form6->RadioButton2, QStringLiteral("Stereo"), true},
+            {Form6->RadioButton3, QStringLiteral("8-Bit Samples"), true},
+            {Form6->RadioButton4, QStringLiteral("16-Bit Samples"), false}};
+        for (const auto& [radio, text, checked] : radios) {
+            EXPECT_EQ(radio->text(), text);
+            EXPECT_EQ(radio->isChecked(), checked) << text.toStdString();
+        }
+        EXPECT_EQ(Form6->ComboBox1->currentText(), QStringLiteral("11025 Hz"));
+        EXPECT_EQ(Form6->ComboBox1->currentIndex(), -1) << "the stored text selects no item";
+        QStringList items;
+        for (int i = 0; i < Form6->ComboBox1->count(); ++i)
+            items << Form6->ComboBox1->itemText(i);
+        EXPECT_EQ(items, (QStringList{QStringLiteral("8000 Hz"), QStringLiteral("11025 Hz"), QStringLiteral("16000 Hz"),
+                                      QStringLiteral("22050 Hz"), QStringLiteral("44100 Hz")}));
+        EXPECT_EQ(Form6->RadioGroup1->caption(), QStringLiteral("Quality"));
+        EXPECT_EQ(Form6->RadioGroup4->caption(), QStringLiteral("Rate"));
+        EXPECT_EQ(Form6->Label1->caption(), QStringLiteral("Performance Tips:"));
+        EXPECT_EQ(Form6->Label5->caption(),
+                  QStringLiteral("overall speed of emulation, and usually has little or no perceived difference"));
+        Form6->Close();
+    });
+}
+
+TEST_F(SoundDialogTest, TabAndShiftTabRunThroughTheStopsAndWrap)
+{
+    const Names stops{"PageControl1", "CheckBox1", "CheckBox2", "RadioButton2", "ComboBox1", "RadioButton3", "Button1", "Button2"};
+    show([&] {
+        Names forward(stops.begin() + 1, stops.end());
+        forward.push_back(stops.front());
+        EXPECT_EQ(walk(int(stops.size())), forward);
+        EXPECT_EQ(walk(int(stops.size()), Qt::Key_Backtab, Qt::ShiftModifier), Names(stops.rbegin(), stops.rend()));
+        Form6->Close();
+    });
+}
+
+TEST_F(SoundDialogTest, TheTwoRadioPairsAreSeparateGroupsAndTheEmptyFramesGroupNothing)
+{
+    show([] {
+        for (TRadioGroup* frame : {Form6->RadioGroup1, Form6->RadioGroup2, Form6->RadioGroup4})
+            EXPECT_TRUE(frame->buttons().empty()) << frame->name().toStdString();
+        EXPECT_EQ(Form6->RadioButton1->parentControl(), Form6->TabSheet1);
+        EXPECT_EQ(Form6->RadioButton3->parentControl(), Form6->GroupBox1);
+        tick(Form6->RadioButton1);
+        EXPECT_TRUE(Form6->RadioButton1->isChecked());
+        EXPECT_FALSE(Form6->RadioButton2->isChecked());
+        EXPECT_TRUE(Form6->RadioButton3->isChecked()) << "the sample pair is left as it was";
+        tick(Form6->RadioButton4);
+        EXPECT_TRUE(Form6->RadioButton4->isChecked());
+        EXPECT_FALSE(Form6->RadioButton3->isChecked());
+        EXPECT_TRUE(Form6->RadioButton1->isChecked()) << "the channel pair is left as it was";
+        EXPECT_FALSE(Form6->RadioButton2->isChecked());
+        Form6->Close();
+    });
+}
+
+TEST_F(SoundDialogTest, ArrowKeysFromTheChannelButtonsReachTheFramesAroundThem)
+{
+    show([] {
+        Form6->RadioButton2->takeFocus();
+        press(Qt::Key_Down);
+        EXPECT_EQ(focusedName(), QStringLiteral("RadioGroup4"));
+        EXPECT_TRUE(Form6->RadioButton2->isChecked());
+        Form6->RadioButton1->takeFocus();
+        press(Qt::Key_Up);
+        EXPECT_EQ(focusedName(), QStringLiteral("RadioGroup2"));
+        EXPECT_FALSE(Form6->RadioButton1->isChecked()) << "taking the focus alone checks no radio button";
+        EXPECT_TRUE(Form6->RadioButton2->isChecked());
+        Form6->Close();
+    });
+}
+
+TEST_F(SoundDialogTest, InsideTheSampleFrameArrowsPassOnlyBetweenItsTwoButtons)
+{
+    show([] {
+        Form6->RadioButton3->takeFocus();
+        EXPECT_EQ(walk(4, Qt::Key_Down), (Names{"RadioButton4", "RadioButton3", "RadioButton4", "RadioButton3"}));
+        EXPECT_EQ(walk(2, Qt::Key_Up), (Names{"RadioButton4", "RadioButton3"}));
+        EXPECT_EQ(walk(1, Qt::Key_Right), (Names{"RadioButton4"}));
+        EXPECT_TRUE(Form6->RadioButton4->isChecked()) << "the button the arrows reach is checked";
+        EXPECT_FALSE(Form6->RadioButton3->isChecked());
+        EXPECT_EQ(walk(1, Qt::Key_Left), (Names{"RadioButton3"}));
+        EXPECT_TRUE(Form6->RadioButton2->isChecked()) << "the channel pair is left as it was";
+        Form6->Close();
+    });
+}
+
+TEST_F(SoundDialogTest, TurningTheSoundOffLeavesEverythingElseEnabledAndUnchanged)
+{
+    show([] {
+        auto before = state();
+        tick(Form6->CheckBox1);
+        EXPECT_FALSE(Form6->CheckBox1->isChecked());
+        auto after = state();
+        before.erase("CheckBox1");
+        after.erase("CheckBox1");
+        EXPECT_EQ(after, before);
+        for (const auto& [name, value] : after)
+            EXPECT_EQ(value.rfind("enabled", 0), 0u) << name;
+        Form6->Close();
+    });
+}
+
+// --- the rate field ---
+
+struct Pick {
+    const char* how;
+    std::function<void()> choose; // with the list open
+};
+
+TEST_F(SoundDialogTest, PickingAnItemFromTheListReplacesTheFieldsText)
+{
+    const auto lastRow = [] { return list()->visualRect(Form6->ComboBox1->model()->index(4, 0)).center(); };
+    for (const Pick& p : {Pick{"keyboard",
+                               [] {
+                                   press(Qt::Key_End);
+                                   press(Qt::Key_Return);
+                               }},
+                          Pick{"click", [&] { clickAt(list()->viewport(), lastRow()); }}}) {
+        SCOPED_TRACE(p.how);
+        show([&] {
+            click(field());
+            press(Qt::Key_F4);
+            waitListShown();
+            p.choose();
+            ASSERT_TRUE(QTest::qWaitFor([] { return !list()->isVisible(); }));
+            EXPECT_EQ(Form6->ComboBox1->currentText(), QStringLiteral("44100 Hz"));
+            EXPECT_EQ(Form6->ComboBox1->currentIndex(), 4);
+            EXPECT_EQ(focusedName(), QStringLiteral("ComboBox1"));
+            EXPECT_TRUE(showingRuns()) << "a pick ends nothing";
+            Form6->Close();
+        });
+    }
+}
+
+TEST_F(SoundDialogTest, TheOpenListShowsAllFiveItems)
+{
+    show([] {
+        EXPECT_EQ(Form6->ComboBox1->dropDownCount(), 8);
+        EXPECT_EQ(Form6->ComboBox1->visibleRows(), 5);
+        click(field());
+        press(Qt::Key_Down, Qt::AltModifier);
+        waitListShown();
+        const QRect inside = list()->viewport()->rect();
+        for (int i = 0; i < 5; ++i)
+            EXPECT_TRUE(inside.contains(list()->visualRect(Form6->ComboBox1->model()->index(i, 0)))) << "item " << i;
+        EXPECT_FALSE(list()->verticalScrollBar()->isVisible());
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !list()->isVisible(); }));
+        EXPECT_EQ(Form6->ComboBox1->currentText(), QStringLiteral("11025 Hz")) << "a list closed without a pick changes nothing";
+        EXPECT_TRUE(showingRuns()) << "Escape in the list closes only the list";
+        Form6->Close();
+    });
+}
+
+TEST_F(SoundDialogTest, TypedTextStaysExactlyAsTyped)
+{
+    for (const char* text : {"44100 hz", "44100 HZ", "12345 Hz", "8000hz", " 8000 Hz"}) {
+        SCOPED_TRACE(text);
+        show([&] {
+            clearField();
+            type(QString::fromLatin1(text));
+            EXPECT_EQ(field()->text(), QString::fromLatin1(text));
+            press(Qt::Key_Tab);
+            ASSERT_EQ(focusedName(), QStringLiteral("RadioButton3")) << "the focus left the field";
+            EXPECT_EQ(Form6->ComboBox1->currentText(), QString::fromLatin1(text));
+            EXPECT_EQ(Form6->ComboBox1->currentIndex(), -1) << "no item is selected";
+            Form6->Close();
+        });
+    }
+}
+
+TEST_F(SoundDialogTest, TheFieldTakesAtMost255Characters)
+{
+    EXPECT_EQ(TComboBox::lengthLimit(0), 255);
+    show([] {
+        clearField();
+        QString text;
+        for (int i = 0; i < 260; ++i)
+            text += QChar(u'a' + i % 26);
+        type(text);
+        EXPECT_EQ(field()->text(), text.left(255));
+        Form6->Close();
+    });
+}
+
+TEST_F(SoundDialogTest, EnterInTheFieldAddsNoItemAndEndsNothing)
+{
+    show([] {
+        clearField();
+        type(QStringLiteral("32000 Hz"));
+        press(Qt::Key_Return);
+        press(Qt::Key_Enter, Qt::KeypadModifier);
+        settle();
+        EXPECT_TRUE(showingRuns());
+        EXPECT_EQ(Form6->ComboBox1->count(), 5);
+        EXPECT_EQ(Form6->ComboBox1->currentText(), QStringLiteral("32000 Hz"));
+        EXPECT_EQ(Form6->ComboBox1->currentIndex(), -1);
+        EXPECT_EQ(focusedName(), QStringLiteral("ComboBox1"));
+        Form6->Close();
+    });
+}
+
+// --- ending a showing ---
+
+TEST_F(SoundDialogTest, OkAndCancelEndTheShowingWithOneTheCloseBoxWithTwo)
+{
+    struct Case {
+        const char* how;
+        std::function<void()> end;
+        int result;
+    };
+    for (const Case& c : {Case{"OK", [] { click(Form6->Button1); }, 1}, Case{"Cancel", [] { click(Form6->Button2); }, 1},
+                          Case{"Close()", [] { Form6->Close(); }, 2}, Case{"close request", [] { Form6->close(); }, 2}}) {
+        SCOPED_TRACE(c.how);
+        EXPECT_EQ(show(c.end), c.result);
+        EXPECT_FALSE(Form6->isVisible());
+        EXPECT_TRUE(Form1->isEnabled());
+    }
+}
+
+TEST_F(SoundDialogTest, EscapeDoesNothingAndEnterEndsOnlyOnOkOrCancel)
+{
+    const auto before = state();
+    EXPECT_EQ(show([] {
+                  press(Qt::Key_Escape);
+                  for (const char* name : {"PageControl1", "CheckBox1", "CheckBox2", "RadioButton2", "RadioButton3"}) {
+                      SCOPED_TRACE(name);
+                      Form6->findObject(QString::fromLatin1(name))->takeFocus();
+                      press(Qt::Key_Return);
+                      press(Qt::Key_Escape);
+                      settle();
+                      EXPECT_TRUE(showingRuns());
+                      EXPECT_EQ(focusedName().toStdString(), name);
+                  }
+              }),
+              -1);
+    EXPECT_EQ(state(), before);
+    for (TButton* b : {Form6->Button1, Form6->Button2}) {
+        SCOPED_TRACE(b->name().toStdString());
+        EXPECT_EQ(show([b] {
+                      b->takeFocus();
+                      press(Qt::Key_Return);
+                  }),
+                  1);
+    }
+}
+
+TEST_F(SoundDialogTest, ChangesAndTheFocusSurviveTheCloseBoxAndCancel)
+{
+    std::map<std::string, std::string> left;
+    EXPECT_EQ(show([&] {
+                  tick(Form6->CheckBox1);
+                  tick(Form6->RadioButton1);
+                  tick(Form6->RadioButton4);
+                  clearField();
+                  type(QStringLiteral("22050 hz"));
+                  left = state();
+                  Form6->close();
+              }),
+              2);
+    EXPECT_EQ(left.at("ComboBox1"), "enabled '22050 hz' #-1");
+    EXPECT_EQ(show([&] {
+                  EXPECT_EQ(state(), left);
+                  EXPECT_EQ(focusedName(), QStringLiteral("ComboBox1"));
+                  tick(Form6->CheckBox2);
+                  left = state();
+                  click(Form6->Button2);
+              }),
+              1);
+    EXPECT_EQ(show([&] {
+                  EXPECT_EQ(state(), left);
+                  EXPECT_EQ(focusedName(), QStringLiteral("Button2"));
+                  Form6->Close();
+              }),
+              2);
+}
+
+TEST_F(SoundDialogTest, AfterAClickOnOkTheNextShowingOpensOnOkSoEnterEndsIt)
+{
+    EXPECT_EQ(show([] {
+                  tick(Form6->CheckBox2);
+                  click(Form6->Button1);
+              }),
+              1);
+    bool focusOnOk = false;
+    EXPECT_EQ(show([&] {
+                  focusOnOk = focusedName() == QStringLiteral("Button1");
+                  press(Qt::Key_Return);
+              }),
+              1);
+    EXPECT_TRUE(focusOnOk);
+    EXPECT_FALSE(Form6->CheckBox2->isChecked());
+}
+
+TEST_F(SoundDialogTest, Screenshot)
+{
+    show([] {
+        settle();
+        EXPECT_EQ(look(Form6).size(), QSize(407, 401));
+        saveScreenshot(Form6, QStringLiteral("sound"));
+        Form6->Close();
+    });
+}
+
+} // namespace
