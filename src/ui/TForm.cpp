@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -295,6 +296,10 @@ void TForm::Show()
         show();
     raise();
     activateWindow();
+    // A window hidden while it had the focus may still be the window system's
+    // focus window, which then takes no new activation: the widgets catch up here.
+    if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this)
+        QApplication::setActiveWindow(this);
 }
 
 void TForm::Hide() { hide(); }

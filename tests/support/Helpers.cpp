@@ -92,7 +92,7 @@ QImage look(QWidget* widget) { return widget->grab().toImage().convertToFormat(Q
 
 void saveScreenshot(QWidget* widget, const QString& name)
 {
-    const QString dir = qEnvironmentVariable("QUELT_SCREENSHOT_DIR");
+    const QString dir = qEnvironmentVariable("QUELT_SCREENSHOT_DIR", QStringLiteral(QUELT_SCREENSHOT_DIR));
     if (dir.isEmpty())
         return;
     QDir().mkpath(dir);

@@ -7,8 +7,10 @@ namespace quelt {
 TButton::TButton(const desc::KindInfo& kind, QWidget* parent) : Windowed<QPushButton>(kind, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    // Enter is the key router's; auto-default only makes the focused button look like the default one.
-    setAutoDefault(true);
+    // Nothing beneath shows through the edge the style leaves unpainted.
+    setAutoFillBackground(true);
+    // Enter is the key router's; the default look comes and goes with the focus.
+    lookDefault(false);
     connect(this, &QPushButton::clicked, this, [this] { clicked(); });
 }
 
@@ -31,7 +33,7 @@ void TButton::applySetting(std::string_view name, const desc::Value& v)
         modalResult_ = int(v.asInteger());
     } else if (name == "Default") {
         default_ = v.asBoolean();
-        setDefault(default_);
+        lookDefault(default_ || hasFocus());
     } else if (name == "Cancel") {
         cancel_ = v.asBoolean();
     } else {
@@ -47,16 +49,24 @@ void TButton::bindEvent(std::string_view event, Handler handler)
         Control::bindEvent(event, std::move(handler));
 }
 
+void TButton::lookDefault(bool on)
+{
+    // The style insets an auto-default button's bevel to leave room for the
+    // frame; a plain button's bevel must reach its edges.
+    setAutoDefault(on);
+    setDefault(on);
+}
+
 // The focused button is drawn as the default button.
 void TButton::focusInEvent(QFocusEvent* e)
 {
-    setDefault(true);
+    lookDefault(true);
     QPushButton::focusInEvent(e);
 }
 
 void TButton::focusOutEvent(QFocusEvent* e)
 {
-    setDefault(default_);
+    lookDefault(default_);
     QPushButton::focusOutEvent(e);
 }
 

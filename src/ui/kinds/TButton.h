@@ -31,6 +31,9 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    // The default look: a black frame, the bevel inside it.
+    void lookDefault(bool on);
+
     QString caption_;
     int modalResult_ = 0;
     bool default_ = false;

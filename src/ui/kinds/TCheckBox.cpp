@@ -5,6 +5,8 @@ namespace quelt {
 TCheckBox::TCheckBox(const desc::KindInfo& kind, QWidget* parent) : Windowed<QCheckBox>(kind, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // A child window of its own: it covers what lies beneath and takes clicks anywhere in its bounds.
+    setAutoFillBackground(true);
 }
 
 void TCheckBox::applySetting(std::string_view name, const desc::Value& v)

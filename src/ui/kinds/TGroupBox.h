@@ -17,6 +17,7 @@ public:
     void fireMnemonic() override;
 
     void applySetting(std::string_view name, const desc::Value& value) override;
+    void setTabStop(bool) override {} // a frame is never a Tab stop
 
 protected:
     void paintEvent(QPaintEvent* e) override;

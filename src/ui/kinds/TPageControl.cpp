@@ -16,6 +16,8 @@ TPageControl::TPageControl(const desc::KindInfo& kind, QWidget* parent) : Window
     tabBar()->setExpanding(false);
     tabBar()->setDrawBase(true);
     setUsesScrollButtons(true);
+    // Beside the tabs it covers what lies beneath, as the rest of it does.
+    setAutoFillBackground(true);
     connect(this, &QTabWidget::currentChanged, this, [this] { pageShown(); });
 }
 

@@ -5,9 +5,30 @@ namespace quelt {
 TRadioButton::TRadioButton(const desc::KindInfo& kind, QWidget* parent) : Windowed<QRadioButton>(kind, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    // Qt's exclusive grouping is by parent widget, as the kind's is.
-    setAutoExclusive(true);
-    connect(this, &QRadioButton::toggled, this, [this](bool checked) { setTabStop(checked); });
+    // Grouped here, by parent only: Qt's own grouping also reaches into
+    // radio buttons of frames inside the parent.
+    setAutoExclusive(false);
+    // A child window of its own: it covers what lies beneath and takes clicks anywhere in its bounds.
+    setAutoFillBackground(true);
+    connect(this, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            uncheckSiblings();
+        setTabStop(isChecked());
+    });
+}
+
+void TRadioButton::nextCheckState()
+{
+    if (!isChecked())
+        setChecked(true);
+}
+
+void TRadioButton::uncheckSiblings()
+{
+    if (QWidget* parent = parentWidget())
+        for (QObject* child : parent->children())
+            if (auto* sibling = dynamic_cast<TRadioButton*>(child); sibling && sibling != this)
+                sibling->setChecked(false);
 }
 
 void TRadioButton::applySetting(std::string_view name, const desc::Value& v)
@@ -18,7 +39,7 @@ void TRadioButton::applySetting(std::string_view name, const desc::Value& v)
         setShortcut(QKeySequence());
     } else if (name == "Checked") {
         setChecked(v.asBoolean());
-        setTabStop(v.asBoolean());
+        setTabStop(isChecked());
     } else if (name == "Alignment") {
         // taLeftJustify puts the caption left of the circle.
         setLayoutDirection(v.asIdentifier() == "taLeftJustify" ? Qt::RightToLeft : Qt::LeftToRight);

@@ -21,9 +21,18 @@ public:
     void performClick() override { click(); }
 
     void applySetting(std::string_view name, const desc::Value& value) override;
+    // Only the checked button of a group is a Tab stop, whatever the description says.
+    void setTabStop(bool) override { Control::setTabStop(isChecked()); }
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    // A click checks it; it never unchecks it.
+    void nextCheckState() override;
 
 private:
     QString caption_;
+
+    void uncheckSiblings();
 };
 
 } // namespace quelt
