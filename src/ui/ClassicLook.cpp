@@ -77,7 +77,6 @@ QPalette classicPalette()
     p.setColor(QPalette::Disabled, QPalette::WindowText, grey);
     p.setColor(QPalette::Disabled, QPalette::Text, grey);
     p.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
-    p.setColor(QPalette::Disabled, QPalette::Base, face);
     return p;
 }
 

@@ -15,25 +15,25 @@ namespace quelt::test {
 // test, and every handler call is recorded.
 class ProbeForm : public TForm {
 public:
-    struct Spec {
+    struct Declares {
         std::string className = "TProbe";
         std::vector<std::string> members;
         std::vector<std::string> handlers;
     };
 
-    ProbeForm(Application* owner, const Spec& spec) : TForm(owner)
+    ProbeForm(Application* owner, const Declares& declared) : TForm(owner)
     {
         std::vector<MemberBinding> m;
-        for (const auto& name : spec.members)
+        for (const auto& name : declared.members)
             m.push_back(member(name.c_str(), objects[name]));
         std::vector<HandlerBinding> h;
-        for (const auto& name : spec.handlers)
+        for (const auto& name : declared.handlers)
             h.push_back({name, [this, name](Control* sender) {
                              calls.push_back(name + ":" + (sender ? sender->name().toStdString() : std::string()));
                              if (auto it = actions.find(name); it != actions.end())
                                  it->second();
                          }});
-        build(spec.className, std::move(m), std::move(h));
+        build(declared.className, std::move(m), std::move(h));
     }
 
     template <class T = Control>

@@ -117,7 +117,7 @@ end
     return text;
 }
 
-inline ProbeForm::Spec samplerSpec()
+inline ProbeForm::Declares samplerDeclares()
 {
     return {"TProbe",
             {"Label1", "Edit1", "Button1", "Button2", "Group1", "Radio1", "Radio2", "Check1", "Check2", "Button3", "Pages",

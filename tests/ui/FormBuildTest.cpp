@@ -22,16 +22,16 @@ using namespace quelt::test;
 
 namespace {
 
-std::unique_ptr<ProbeForm> buildProbe(const std::string& text, ProbeForm::Spec spec = {})
+std::unique_ptr<ProbeForm> buildProbe(const std::string& text, ProbeForm::Declares declared = {})
 {
-    Descriptions d(app(), {{spec.className, text}});
-    return std::make_unique<ProbeForm>(&app(), spec);
+    Descriptions d(app(), {{declared.className, text}});
+    return std::make_unique<ProbeForm>(&app(), declared);
 }
 
-std::string failureOf(const std::string& text, ProbeForm::Spec spec = {})
+std::string failureOf(const std::string& text, ProbeForm::Declares declared = {})
 {
     try {
-        buildProbe(text, std::move(spec));
+        buildProbe(text, std::move(declared));
     } catch (const Exception& e) {
         return e.what();
     }

@@ -25,7 +25,7 @@ class KeyRouterTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<ProbeForm>(&app(), samplerSpec());
+        form = std::make_unique<ProbeForm>(&app(), samplerDeclares());
         form->Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
@@ -285,7 +285,7 @@ TEST_F(KeyRouterTest, AltF4IsTheCloseRequest)
 TEST(KeyRouterSequence, ControlsInsideHiddenOrDisabledContainersCannotTakeTheFocus)
 {
     Descriptions d(app(), {{"TProbe", samplerText()}});
-    ProbeForm form(&app(), samplerSpec());
+    ProbeForm form(&app(), samplerDeclares());
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     form.get<QWidget>("Group1")->setEnabled(false);

@@ -49,9 +49,9 @@ class ModalTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        owner = std::make_unique<ProbeForm>(&app(), ProbeForm::Spec{"TOwner", {}, {}});
+        owner = std::make_unique<ProbeForm>(&app(), ProbeForm::Declares{"TOwner", {}, {}});
         dialog = std::make_unique<ProbeForm>(
-            &app(), ProbeForm::Spec{"TDialog", {"OK", "Plain", "Seven"}, {"PlainClick", "SevenClick"}});
+            &app(), ProbeForm::Declares{"TDialog", {"OK", "Plain", "Seven"}, {"PlainClick", "SevenClick"}});
         owner->Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(owner.get()));
     }

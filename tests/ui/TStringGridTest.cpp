@@ -39,7 +39,7 @@ std::unique_ptr<ProbeForm> buildGrid(const std::string& gridSettings)
                              "  object Grid: TStringGrid\n    Left = 8\n    Top = 8\n" +
                              gridSettings + "  end\nend\n";
     Descriptions d(app(), {{"TProbe", text}});
-    return std::make_unique<ProbeForm>(&app(), ProbeForm::Spec{"TProbe", {"Button1", "Grid"}, {}});
+    return std::make_unique<ProbeForm>(&app(), ProbeForm::Declares{"TProbe", {"Button1", "Grid"}, {}});
 }
 
 TStringGrid* show(ProbeForm& form)

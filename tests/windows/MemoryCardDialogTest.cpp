@@ -86,6 +86,9 @@ TEST_F(MemoryCardDialogTest, TheTwoPagesMirrorEachOther)
         EXPECT_FALSE(b->isEnabled()) << b->name().toStdString();
     EXPECT_FALSE(Form5->Edit1->isEnabled());
     EXPECT_TRUE(Form5->Edit1->text().isEmpty());
+    // A disabled text box is still a box in the window colour.
+    const QImage edit = look(Form5->Edit1);
+    EXPECT_EQ(edit.pixel(edit.width() / 2, edit.height() / 2), 0xFFFFFFFFu);
     EXPECT_EQ(Form5->StringGrid1->colCount(), 3);
     EXPECT_EQ(Form5->StringGrid1->rowCount(), 5);
     EXPECT_EQ(Form5->StringGrid1->currentCell(), QPoint(0, 0));
