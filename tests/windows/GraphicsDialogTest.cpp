@@ -1,7 +1,8 @@
-// The graphics settings dialog: its place, its four pages, their texts and
-// first state, the keys inside it, the check box that lies hidden under the
-// Advanced page's frame, and how a showing ends.
-#include "support/Helpers.h"
+// The graphics settings dialog: its four pages, their texts and first state,
+// the keys inside it and the check box that lies hidden under the Advanced
+// page's frame; what it shares with the other settings dialogs (its place,
+// how a showing ends) runs in the SettingsDialog suite.
+#include "support/SettingsDialogs.h"
 
 #include "ui/kinds/TButton.h"
 #include "ui/kinds/TCheckBox.h"
@@ -12,95 +13,24 @@
 #include "ui/kinds/TRadioButton.h"
 #include "ui/kinds/TRadioGroup.h"
 #include "ui/kinds/TTabSheet.h"
-#include "windows/Unit1.h"
 #include "windows/Unit4.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QTabBar>
-#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
-
-#include <map>
 
 using namespace quelt;
 using namespace quelt::test;
 
 namespace {
 
-using Names = std::vector<std::string>;
+using GraphicsDialogTest = DialogTest<TForm4, Form4>;
 
-class GraphicsDialogTest : public testing::Test {
-protected:
-    void SetUp() override { startProgram(); }
-    void TearDown() override { endProgram(); }
-
-    static int show(const std::function<void()>& interaction)
-    {
-        // As the user opens it: from the main window, once that is active again.
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Form1; }));
-        return showModal(*Form4, [&] {
-            // The dialog's window counts as active while the main window still is (it is
-            // transient for it): the interaction waits until the dialog really is.
-            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Form4; }));
-            interaction();
-        });
-    }
-
-    static void openPage(TTabSheet* page) { Form4->PageControl1->setCurrentWidget(page); }
-    // The focus on the tabs, showing `page`.
-    static void focusTabs(TTabSheet* page)
-    {
-        openPage(page);
-        Form4->PageControl1->takeFocus();
-    }
-    static Names walk(int steps, Qt::Key key = Qt::Key_Tab, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        Names names;
-        for (int i = 0; i < steps; ++i) {
-            press(key, mods);
-            names.push_back(focusedName().toStdString());
-        }
-        return names;
-    }
-    // What the user can change: checks, texts, selections, the open page.
-    static std::map<std::string, std::string> state()
-    {
-        std::map<std::string, std::string> out;
-        for (Control* c : Form4->objects()) {
-            QWidget* w = c->widget();
-            if (!w)
-                continue;
-            std::string v = w->isEnabled() ? "enabled" : "disabled";
-            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable())
-                v += b->isChecked() ? " checked" : " unchecked";
-            if (auto* combo = qobject_cast<QComboBox*>(w))
-                v += " '" + combo->currentText().toStdString() + "' #" + std::to_string(combo->currentIndex());
-            if (auto* tabs = qobject_cast<QTabWidget*>(w))
-                v += " page " + std::to_string(tabs->currentIndex());
-            out[c->name().toStdString()] = v;
-        }
-        return out;
-    }
-    // A click on a check box's or radio button's square, where it reacts whatever its caption's length.
-    static void tick(QWidget* button) { clickAt(button, QPoint(6, button->height() / 2)); }
-    static bool showingRuns() { return Form4->isVisible() && Form4->inModalShowing() && Form4->ModalResult() == mrNone; }
-};
-
-TEST_F(GraphicsDialogTest, SitsAtItsPlaceWithAFixedSizeAHelpBoxAndACloseBox)
+// The rest of where it sits is in the SettingsDialog suite.
+TEST_F(GraphicsDialogTest, ThePageControlFillsTheDialogWithOneRowOfFourTabs)
 {
-    EXPECT_EQ(Form4->windowTitle(), QStringLiteral("quelt Graphics Settings"));
     show([] {
-        EXPECT_EQ(Form4->pos(), QPoint(308, 165));
-        EXPECT_EQ(Form4->clientArea()->size(), QSize(406, 468));
-        EXPECT_EQ(Form4->minimumSize(), Form4->maximumSize()) << "fixed size";
-        const Qt::WindowFlags flags = Form4->windowFlags();
-        EXPECT_TRUE(flags & Qt::WindowContextHelpButtonHint);
-        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
         EXPECT_EQ(Form4->PageControl1->geometry(), QRect(8, 8, 393, 425));
         EXPECT_EQ(Form4->PageControl1->tabBar()->count(), 4);
         // One row of tabs: all at the same height.
@@ -202,13 +132,8 @@ TEST_F(GraphicsDialogTest, TabAndShiftTabRunThroughEachPagesStopsAndWrap)
     show([&] {
         for (const PageStops& p : pages) {
             SCOPED_TRACE(p.page);
-            const int n = int(p.stops.size());
             focusTabs(Form4->*(p.sheet));
-            Names forward(p.stops.begin() + 1, p.stops.end());
-            forward.push_back(p.stops.front());
-            EXPECT_EQ(walk(n), forward);
-            Names backward(p.stops.rbegin(), p.stops.rend());
-            EXPECT_EQ(walk(n, Qt::Key_Backtab, Qt::ShiftModifier), backward);
+            expectTabCycle(p.stops);
             EXPECT_EQ(Form4->PageControl1->activePage(), Form4->*(p.sheet)) << "Tab never switches the page";
         }
         Form4->Close();
@@ -426,154 +351,57 @@ TEST_F(GraphicsDialogTest, CtrlTabSwitchesPagesFromAnywhereAndWraps)
     }
 }
 
-// --- ending a showing ---
+// --- for the SettingsDialog suite ---
 
-TEST_F(GraphicsDialogTest, OkAndCancelEndTheShowingWithOneTheCloseBoxWithTwo)
-{
-    struct Case {
-        const char* how;
-        std::function<void()> end;
-        int result;
-    };
-    for (const Case& c : {Case{"OK", [] { click(Form4->Button1); }, 1}, Case{"Cancel", [] { click(Form4->Button2); }, 1},
-                          Case{"Close()", [] { Form4->Close(); }, 2}, Case{"close request", [] { Form4->close(); }, 2}}) {
-        SCOPED_TRACE(c.how);
-        EXPECT_EQ(show(c.end), c.result);
-        EXPECT_FALSE(Form4->isVisible());
-        EXPECT_TRUE(Form1->isEnabled());
+struct Graphics {
+    static TForm4& form() { return *Form4; }
+    static QString title() { return QStringLiteral("quelt Graphics Settings"); }
+    static constexpr QPoint place{308, 165};
+    static constexpr QSize size{406, 468};
+    static QStringList tabs()
+    {
+        return {QStringLiteral("Full Screen"), QStringLiteral("Windowed Mode"), QStringLiteral("3D Hardware"),
+                QStringLiteral("Advanced")};
     }
-}
-
-TEST_F(GraphicsDialogTest, EscapeDoesNothing)
-{
-    EXPECT_EQ(show([] {
-                  press(Qt::Key_Escape);
-                  settle();
-                  EXPECT_TRUE(showingRuns());
-                  EXPECT_EQ(focusedName(), QStringLiteral("PageControl1"));
-                  Form4->Close();
-              }),
-              2);
-}
-
-TEST_F(GraphicsDialogTest, EnterEndsTheShowingOnlyWhileOkOrCancelHasTheFocus)
-{
-    struct Target {
-        TTabSheet* TForm4::*page;
-        const char* name;
-    };
-    const std::vector<Target> inert{{&TForm4::TabSheet1, "PageControl1"}, {&TForm4::TabSheet1, "RadioButton2"},
-                                    {&TForm4::TabSheet1, "RadioButton3"}, {&TForm4::TabSheet1, "combo1"},
-                                    {&TForm4::TabSheet2, "CheckBox3"},    {&TForm4::TabSheet3, "combo2"},
-                                    {&TForm4::TabSheet4, "CheckBox1"},    {&TForm4::TabSheet4, "CheckBox6"}};
-    const auto before = state();
-    EXPECT_EQ(show([&] {
-                  for (const Target& t : inert) {
-                      SCOPED_TRACE(t.name);
-                      openPage(Form4->*(t.page));
-                      Form4->findObject(QString::fromLatin1(t.name))->takeFocus();
-                      press(Qt::Key_Return);
-                      press(Qt::Key_Enter, Qt::KeypadModifier);
-                      settle();
-                      EXPECT_TRUE(showingRuns());
-                      EXPECT_EQ(focusedName().toStdString(), t.name);
-                  }
-                  openPage(Form4->TabSheet1);
-              }),
-              -1);
-    auto after = state();
-    EXPECT_EQ(after, before) << "Enter changed nothing";
-    for (TButton* b : {Form4->Button1, Form4->Button2}) {
-        SCOPED_TRACE(b->name().toStdString());
-        EXPECT_EQ(show([b] {
-                      b->takeFocus();
-                      press(Qt::Key_Return);
-                  }),
-                  1);
+    static QStringList screenshots()
+    {
+        return {QStringLiteral("graphics-full-screen"), QStringLiteral("graphics-windowed-mode"),
+                QStringLiteral("graphics-3d-hardware"), QStringLiteral("graphics-advanced")};
     }
-}
+    static Names inert()
+    {
+        return {"PageControl1", "RadioButton2", "RadioButton3", "combo1", "CheckBox3", "combo2", "CheckBox1", "CheckBox6"};
+    }
+    // Something on every page, and the last by the keyboard.
+    static void change()
+    {
+        tick(Form4->RadioButton1);
+        tick(Form4->RadioButton4);
+        click(Form4->combo1->lineEdit());
+        type(QStringLiteral("1024"));
+        openPage(Form4->TabSheet2);
+        tick(Form4->CheckBox2);
+        openPage(Form4->TabSheet4);
+        tick(Form4->CheckBox6);
+        Form4->CheckBox4->takeFocus();
+        press(Qt::Key_Space);
+    }
+    static inline const std::pair<std::string, std::string> changed{"combo1", "enabled '1024' #-1"};
+    static Control* leftOn() { return Form4->CheckBox4; }
+    static void changeAgain()
+    {
+        openPage(Form4->TabSheet3);
+        click(Form4->combo2->lineEdit());
+        type(QStringLiteral("x"));
+    }
+    static void changeOnceMore()
+    {
+        openPage(Form4->TabSheet1);
+        tick(Form4->RadioButton5);
+    }
+    static TCheckBox* kept() { return Form4->CheckBox3; }
+};
 
-TEST_F(GraphicsDialogTest, ChangesThePageAndTheFocusSurviveCancelAndTheCloseBox)
-{
-    std::map<std::string, std::string> left;
-    EXPECT_EQ(show([&] {
-                  tick(Form4->RadioButton1);
-                  tick(Form4->RadioButton4);
-                  click(Form4->combo1->lineEdit());
-                  type(QStringLiteral("1024"));
-                  openPage(Form4->TabSheet2);
-                  tick(Form4->CheckBox2);
-                  openPage(Form4->TabSheet4);
-                  tick(Form4->CheckBox6);
-                  Form4->CheckBox4->takeFocus();
-                  press(Qt::Key_Space);
-                  left = state();
-                  Form4->close();
-              }),
-              2);
-    EXPECT_EQ(left.at("combo1"), "enabled '1024' #-1");
-    EXPECT_EQ(show([&] {
-                  EXPECT_EQ(state(), left);
-                  EXPECT_EQ(Form4->PageControl1->activePage(), Form4->TabSheet4);
-                  EXPECT_EQ(focusedName(), QStringLiteral("CheckBox4"));
-                  openPage(Form4->TabSheet3);
-                  click(Form4->combo2->lineEdit());
-                  type(QStringLiteral("x"));
-                  Form4->Button2->takeFocus();
-                  left = state();
-                  press(Qt::Key_Space);
-              }),
-              1);
-    EXPECT_EQ(show([&] {
-                  EXPECT_EQ(state(), left);
-                  EXPECT_EQ(Form4->PageControl1->activePage(), Form4->TabSheet3);
-                  EXPECT_EQ(focusedName(), QStringLiteral("Button2"));
-                  click(Form4->Button2);
-              }),
-              1);
-    EXPECT_EQ(show([&] {
-                  EXPECT_EQ(state(), left);
-                  EXPECT_EQ(focusedName(), QStringLiteral("Button2"));
-                  Form4->Close();
-              }),
-              2);
-}
-
-TEST_F(GraphicsDialogTest, AfterAClickOnOkTheNextShowingOpensOnOkSoEnterEndsIt)
-{
-    EXPECT_EQ(show([] {
-                  openPage(Form4->TabSheet2);
-                  tick(Form4->CheckBox3);
-                  click(Form4->Button1);
-              }),
-              1);
-    bool focusOnOk = false;
-    EXPECT_EQ(show([&] {
-                  focusOnOk = focusedName() == QStringLiteral("Button1");
-                  press(Qt::Key_Return);
-              }),
-              1);
-    EXPECT_TRUE(focusOnOk);
-    EXPECT_TRUE(Form4->CheckBox3->isChecked());
-}
-
-TEST_F(GraphicsDialogTest, Screenshots)
-{
-    show([] {
-        const std::vector<std::pair<TTabSheet*, QString>> pages{
-            {Form4->TabSheet1, QStringLiteral("graphics-full-screen")},
-            {Form4->TabSheet2, QStringLiteral("graphics-windowed-mode")},
-            {Form4->TabSheet3, QStringLiteral("graphics-3d-hardware")},
-            {Form4->TabSheet4, QStringLiteral("graphics-advanced")}};
-        for (const auto& [page, name] : pages) {
-            focusTabs(page);
-            settle();
-            const QImage image = look(Form4);
-            EXPECT_EQ(image.size(), QSize(406, 468));
-            saveScreenshot(Form4, name);
-        }
-        Form4->Close();
-    });
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Graphics, SettingsDialog, Graphics);
 
 } // namespace

@@ -1,7 +1,8 @@
-// The motion video settings dialog: its place, first state, the check box
-// with the blank mnemonic, the check box that reads as a frame's caption,
-// the keys inside it and how a showing ends.
-#include "support/Helpers.h"
+// The motion video settings dialog: its first state, the check box with the
+// blank mnemonic, the check box that reads as a frame's caption and the keys
+// inside it; what it shares with the other settings dialogs (its place, how a
+// showing ends) runs in the SettingsDialog suite.
+#include "support/SettingsDialogs.h"
 
 #include "ui/Mnemonic.h"
 #include "ui/kinds/TButton.h"
@@ -11,65 +12,22 @@
 #include "ui/kinds/TPageControl.h"
 #include "ui/kinds/TRadioButton.h"
 #include "ui/kinds/TTabSheet.h"
-#include "windows/Unit1.h"
 #include "windows/Unit7.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QScrollArea>
 #include <QTabBar>
-#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
-
-#include <map>
 
 using namespace quelt;
 using namespace quelt::test;
 
 namespace {
 
-using Names = std::vector<std::string>;
-
 const QString kBlackAndWhite = QStringLiteral("Black & White Only (videos display without color)");
 
-class MotionVideoDialogTest : public testing::Test {
+class MotionVideoDialogTest : public DialogTest<TForm7, Form7> {
 protected:
-    void SetUp() override { startProgram(); }
-    void TearDown() override { endProgram(); }
-
-    static int show(const std::function<void()>& interaction)
-    {
-        // As the user opens it: from the main window, once that is active again.
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Form1; }));
-        return showModal(*Form7, [&] {
-            // The dialog's window counts as active while the main window still is (it is
-            // transient for it): the interaction waits until the dialog really is.
-            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Form7; }));
-            interaction();
-        });
-    }
-    static Names walk(int steps, Qt::Key key = Qt::Key_Tab, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        Names names;
-        for (int i = 0; i < steps; ++i) {
-            press(key, mods);
-            names.push_back(focusedName().toStdString());
-        }
-        return names;
-    }
-    static void tick(QWidget* button) { clickAt(button, QPoint(6, button->height() / 2)); }
-    static std::map<std::string, std::string> state()
-    {
-        std::map<std::string, std::string> out;
-        for (Control* c : Form7->objects())
-            if (auto* b = qobject_cast<QAbstractButton*>(c->widget()); b && b->isCheckable())
-                out[c->name().toStdString()] = std::string(b->isEnabled() ? "enabled" : "disabled") +
-                                               (b->isChecked() ? " checked" : " unchecked");
-        return out;
-    }
-    static bool showingRuns() { return Form7->isVisible() && Form7->inModalShowing() && Form7->ModalResult() == mrNone; }
-
     // The pixels where two pictures of the same size differ.
     static QRect difference(const QImage& a, const QImage& b)
     {
@@ -92,24 +50,6 @@ protected:
         return look(&box);
     }
 };
-
-TEST_F(MotionVideoDialogTest, SitsAtItsPlaceWithAFixedSizeAHelpBoxAndACloseBox)
-{
-    EXPECT_EQ(Form7->windowTitle(), QStringLiteral("quelt Motion Video Settings"));
-    show([] {
-        EXPECT_EQ(Form7->pos(), QPoint(305, 169));
-        EXPECT_EQ(Form7->clientArea()->size(), QSize(405, 432));
-        EXPECT_EQ(Form7->minimumSize(), Form7->maximumSize()) << "fixed size";
-        const Qt::WindowFlags flags = Form7->windowFlags();
-        EXPECT_TRUE(flags & Qt::WindowContextHelpButtonHint);
-        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-        EXPECT_EQ(Form7->PageControl1->count(), 1);
-        EXPECT_EQ(Form7->PageControl1->tabText(0), QStringLiteral("General"));
-        Form7->Close();
-    });
-}
 
 TEST_F(MotionVideoDialogTest, TheFirstShowingHasTheFocusOnTheTabAndTheStoredSettings)
 {
@@ -189,10 +129,7 @@ TEST_F(MotionVideoDialogTest, TabAndShiftTabRunThroughTheStopsAndWrap)
     // CheckBox1's frame comes first by TabOrder, though it is described later.
     const Names stops{"PageControl1", "CheckBox1", "CheckBox2", "RadioButton2", "RadioButton3", "Button1", "Button2"};
     show([&] {
-        Names forward(stops.begin() + 1, stops.end());
-        forward.push_back(stops.front());
-        EXPECT_EQ(walk(int(stops.size())), forward);
-        EXPECT_EQ(walk(int(stops.size()), Qt::Key_Backtab, Qt::ShiftModifier), Names(stops.rbegin(), stops.rend()));
+        expectTabCycle(stops);
         Form7->Close();
     });
 }
@@ -294,105 +231,30 @@ TEST_F(MotionVideoDialogTest, TheChannelAndSamplePairsAreSeparateGroups)
     });
 }
 
-// --- ending a showing ---
+// --- for the SettingsDialog suite ---
 
-TEST_F(MotionVideoDialogTest, OkAndCancelEndTheShowingWithOneTheCloseBoxWithTwo)
-{
-    struct Case {
-        const char* how;
-        std::function<void()> end;
-        int result;
-    };
-    for (const Case& c : {Case{"OK", [] { click(Form7->Button1); }, 1}, Case{"Cancel", [] { click(Form7->Button2); }, 1},
-                          Case{"Close()", [] { Form7->Close(); }, 2}, Case{"close request", [] { Form7->close(); }, 2}}) {
-        SCOPED_TRACE(c.how);
-        EXPECT_EQ(show(c.end), c.result);
-        EXPECT_FALSE(Form7->isVisible());
-        EXPECT_TRUE(Form1->isEnabled());
+struct MotionVideo {
+    static TForm7& form() { return *Form7; }
+    static QString title() { return QStringLiteral("quelt Motion Video Settings"); }
+    static constexpr QPoint place{305, 169};
+    static constexpr QSize size{405, 432};
+    static QStringList tabs() { return {QStringLiteral("General")}; }
+    static QStringList screenshots() { return {QStringLiteral("motion-video")}; }
+    static Names inert() { return {"PageControl1", "CheckBox1", "CheckBox2", "RadioButton2", "RadioButton3", "GroupBox2"}; }
+    static void change()
+    {
+        tick(Form7->CheckBox1);
+        tick(Form7->CheckBox2);
+        tick(Form7->RadioButton1);
+        tick(Form7->RadioButton4);
     }
-}
+    static inline const std::pair<std::string, std::string> changed{"CheckBox1", "enabled checked"};
+    static Control* leftOn() { return Form7->RadioButton4; }
+    static void changeAgain() { tick(Form7->RadioButton2); }
+    static void changeOnceMore() { tick(Form7->CheckBox2); }
+    static TCheckBox* kept() { return Form7->CheckBox1; }
+};
 
-TEST_F(MotionVideoDialogTest, EscapeDoesNothingAndEnterEndsOnlyOnOkOrCancel)
-{
-    const auto before = state();
-    EXPECT_EQ(show([] {
-                  for (const char* name : {"PageControl1", "CheckBox1", "CheckBox2", "RadioButton2", "RadioButton3", "GroupBox2"}) {
-                      SCOPED_TRACE(name);
-                      Form7->findObject(QString::fromLatin1(name))->takeFocus();
-                      press(Qt::Key_Return);
-                      press(Qt::Key_Enter, Qt::KeypadModifier);
-                      press(Qt::Key_Escape);
-                      settle();
-                      EXPECT_TRUE(showingRuns());
-                      EXPECT_EQ(focusedName().toStdString(), name);
-                  }
-              }),
-              -1);
-    EXPECT_EQ(state(), before);
-    for (TButton* b : {Form7->Button1, Form7->Button2}) {
-        SCOPED_TRACE(b->name().toStdString());
-        EXPECT_EQ(show([b] {
-                      b->takeFocus();
-                      press(Qt::Key_Return);
-                  }),
-                  1);
-    }
-}
-
-TEST_F(MotionVideoDialogTest, ChangesAndTheFocusSurviveTheCloseBoxAndCancel)
-{
-    std::map<std::string, std::string> left;
-    EXPECT_EQ(show([&] {
-                  tick(Form7->CheckBox1);
-                  tick(Form7->CheckBox2);
-                  tick(Form7->RadioButton1);
-                  tick(Form7->RadioButton4);
-                  left = state();
-                  Form7->close();
-              }),
-              2);
-    EXPECT_EQ(left.at("CheckBox1"), "enabled checked");
-    EXPECT_EQ(show([&] {
-                  EXPECT_EQ(state(), left);
-                  EXPECT_EQ(focusedName(), QStringLiteral("RadioButton4"));
-                  tick(Form7->RadioButton2);
-                  left = state();
-                  click(Form7->Button2);
-              }),
-              1);
-    EXPECT_EQ(show([&] {
-                  EXPECT_EQ(state(), left);
-                  EXPECT_EQ(focusedName(), QStringLiteral("Button2"));
-                  Form7->Close();
-              }),
-              2);
-}
-
-TEST_F(MotionVideoDialogTest, AfterAClickOnOkTheNextShowingOpensOnOkSoEnterEndsIt)
-{
-    EXPECT_EQ(show([] {
-                  tick(Form7->CheckBox1);
-                  click(Form7->Button1);
-              }),
-              1);
-    bool focusOnOk = false;
-    EXPECT_EQ(show([&] {
-                  focusOnOk = focusedName() == QStringLiteral("Button1");
-                  press(Qt::Key_Return);
-              }),
-              1);
-    EXPECT_TRUE(focusOnOk);
-    EXPECT_TRUE(Form7->CheckBox1->isChecked());
-}
-
-TEST_F(MotionVideoDialogTest, Screenshot)
-{
-    show([] {
-        settle();
-        EXPECT_EQ(look(Form7).size(), QSize(405, 432));
-        saveScreenshot(Form7, QStringLiteral("motion-video"));
-        Form7->Close();
-    });
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(MotionVideo, SettingsDialog, MotionVideo);
 
 } // namespace

@@ -1,6 +1,7 @@
-// The sound settings dialog: its place, first state, Tab order, the radio
-// buttons and empty frames, the rate field and how a showing ends.
-#include "support/Helpers.h"
+// The sound settings dialog: its first state, Tab order, the radio buttons
+// and empty frames, and the rate field; what it shares with the other
+// settings dialogs (its place, how a showing ends) runs in the SettingsDialog suite.
+#include "support/SettingsDialogs.h"
 
 #include "ui/kinds/TButton.h"
 #include "ui/kinds/TCheckBox.h"
@@ -11,101 +12,34 @@
 #include "ui/kinds/TRadioButton.h"
 #include "ui/kinds/TRadioGroup.h"
 #include "ui/kinds/TTabSheet.h"
-#include "windows/Unit1.h"
 #include "windows/Unit6.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 using namespace quelt;
 using namespace quelt::test;
 
 namespace {
 
-using Names = std::vector<std::string>;
-
-class SoundDialogTest : public testing::Test {
-protected:
-    void SetUp() override { startProgram(); }
-    void TearDown() override { endProgram(); }
-
-    static int show(const std::function<void()>& interaction)
-    {
-        // As the user opens it: from the main window, once that is active again.
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Form1; }));
-        return showModal(*Form6, [&] {
-            // The dialog's window counts as active while the main window still is (it is
-            // transient for it): the interaction waits until the dialog really is.
-            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Form6; }));
-            interaction();
-        });
-    }
-    static Names walk(int steps, Qt::Key key = Qt::Key_Tab, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        Names names;
-        for (int i = 0; i < steps; ++i) {
-            press(key, mods);
-            names.push_back(focusedName().toStdString());
-        }
-        return names;
-    }
-    static void tick(QWidget* button) { clickAt(button, QPoint(6, button->height() / 2)); }
-    static std::map<std::string, std::string> state()
-    {
-        std::map<std::string, std::string> out;
-        for (Control* c : Form6->objects()) {
-            QWidget* w = c->widget();
-            if (!w)
-                continue;
-            std::string v = w->isEnabled() ? "enabled" : "disabled";
-            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable())
-                v += b->isChecked() ? " checked" : " unchecked";
-            if (auto* combo = qobject_cast<QComboBox*>(w))
-                v += " '" + combo->currentText().toStdString() + "' #" + std::to_string(combo->currentIndex());
-            out[c->name().toStdString()] = v;
-        }
-        return out;
-    }
-    static bool showingRuns() { return Form6->isVisible() && Form6->inModalShowing() && Form6->ModalResult() == mrNone; }
-    static QLineEdit* field() { return Form6->ComboBox1->lineEdit(); }
-    // Empties the rate field with the focus in it.
-    static void clearField()
-    {
-        click(field());
-        press(Qt::Key_A, Qt::ControlModifier);
-        press(Qt::Key_Delete);
-        ASSERT_EQ(field()->text(), QString());
-    }
-    static QAbstractItemView* list() { return Form6->ComboBox1->view(); }
-    static void waitListShown() { ASSERT_TRUE(QTest::qWaitFor([] { return list()->isVisible(); })); }
-};
-
-TEST_F(SoundDialogTest, SitsAtItsPlaceWithAFixedSizeAHelpBoxAndACloseBox)
+QLineEdit* field() { return Form6->ComboBox1->lineEdit(); }
+// Empties the rate field with the focus in it.
+void clearField()
 {
-    EXPECT_EQ(Form6->windowTitle(), QStringLiteral("quelt Sound Settings"));
-    show([] {
-        EXPECT_EQ(Form6->pos(), QPoint(304, 172));
-        EXPECT_EQ(Form6->clientArea()->size(), QSize(407, 401));
-        EXPECT_EQ(Form6->minimumSize(), Form6->maximumSize()) << "fixed size";
-        const Qt::WindowFlags flags = Form6->windowFlags();
-        EXPECT_TRUE(flags & Qt::WindowContextHelpButtonHint);
-        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-        EXPECT_EQ(Form6->PageControl1->count(), 1);
-        EXPECT_EQ(Form6->PageControl1->tabText(0), QStringLiteral("General"));
-        Form6->Close();
-    });
+    click(field());
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Delete);
+    ASSERT_EQ(field()->text(), QString());
 }
+QAbstractItemView* list() { return Form6->ComboBox1->view(); }
+void waitListShown() { ASSERT_TRUE(QTest::qWaitFor([] { return list()->isVisible(); })); }
+
+using SoundDialogTest = DialogTest<TForm6, Form6>;
 
 TEST_F(SoundDialogTest, TheFirstShowingHasTheFocusOnTheTabAndTheStoredSettings)
 {
@@ -145,10 +79,7 @@ TEST_F(SoundDialogTest, TabAndShiftTabRunThroughTheStopsAndWrap)
 {
     const Names stops{"PageControl1", "CheckBox1", "CheckBox2", "RadioButton2", "ComboBox1", "RadioButton3", "Button1", "Button2"};
     show([&] {
-        Names forward(stops.begin() + 1, stops.end());
-        forward.push_back(stops.front());
-        EXPECT_EQ(walk(int(stops.size())), forward);
-        EXPECT_EQ(walk(int(stops.size()), Qt::Key_Backtab, Qt::ShiftModifier), Names(stops.rbegin(), stops.rend()));
+        expectTabCycle(stops);
         Form6->Close();
     });
 }
@@ -320,106 +251,31 @@ TEST_F(SoundDialogTest, EnterInTheFieldAddsNoItemAndEndsNothing)
     });
 }
 
-// --- ending a showing ---
+// --- for the SettingsDialog suite ---
 
-TEST_F(SoundDialogTest, OkAndCancelEndTheShowingWithOneTheCloseBoxWithTwo)
-{
-    struct Case {
-        const char* how;
-        std::function<void()> end;
-        int result;
-    };
-    for (const Case& c : {Case{"OK", [] { click(Form6->Button1); }, 1}, Case{"Cancel", [] { click(Form6->Button2); }, 1},
-                          Case{"Close()", [] { Form6->Close(); }, 2}, Case{"close request", [] { Form6->close(); }, 2}}) {
-        SCOPED_TRACE(c.how);
-        EXPECT_EQ(show(c.end), c.result);
-        EXPECT_FALSE(Form6->isVisible());
-        EXPECT_TRUE(Form1->isEnabled());
+struct Sound {
+    static TForm6& form() { return *Form6; }
+    static QString title() { return QStringLiteral("quelt Sound Settings"); }
+    static constexpr QPoint place{304, 172};
+    static constexpr QSize size{407, 401};
+    static QStringList tabs() { return {QStringLiteral("General")}; }
+    static QStringList screenshots() { return {QStringLiteral("sound")}; }
+    static Names inert() { return {"PageControl1", "CheckBox1", "CheckBox2", "RadioButton2", "RadioButton3"}; }
+    static void change()
+    {
+        tick(Form6->CheckBox1);
+        tick(Form6->RadioButton1);
+        tick(Form6->RadioButton4);
+        clearField();
+        type(QStringLiteral("22050 hz"));
     }
-}
+    static inline const std::pair<std::string, std::string> changed{"ComboBox1", "enabled '22050 hz' #-1"};
+    static Control* leftOn() { return Form6->ComboBox1; }
+    static void changeAgain() { tick(Form6->CheckBox2); }
+    static void changeOnceMore() { tick(Form6->RadioButton2); }
+    static TCheckBox* kept() { return Form6->CheckBox2; }
+};
 
-TEST_F(SoundDialogTest, EscapeDoesNothingAndEnterEndsOnlyOnOkOrCancel)
-{
-    const auto before = state();
-    EXPECT_EQ(show([] {
-                  press(Qt::Key_Escape);
-                  for (const char* name : {"PageControl1", "CheckBox1", "CheckBox2", "RadioButton2", "RadioButton3"}) {
-                      SCOPED_TRACE(name);
-                      Form6->findObject(QString::fromLatin1(name))->takeFocus();
-                      press(Qt::Key_Return);
-                      press(Qt::Key_Escape);
-                      settle();
-                      EXPECT_TRUE(showingRuns());
-                      EXPECT_EQ(focusedName().toStdString(), name);
-                  }
-              }),
-              -1);
-    EXPECT_EQ(state(), before);
-    for (TButton* b : {Form6->Button1, Form6->Button2}) {
-        SCOPED_TRACE(b->name().toStdString());
-        EXPECT_EQ(show([b] {
-                      b->takeFocus();
-                      press(Qt::Key_Return);
-                  }),
-                  1);
-    }
-}
-
-TEST_F(SoundDialogTest, ChangesAndTheFocusSurviveTheCloseBoxAndCancel)
-{
-    std::map<std::string, std::string> left;
-    EXPECT_EQ(show([&] {
-                  tick(Form6->CheckBox1);
-                  tick(Form6->RadioButton1);
-                  tick(Form6->RadioButton4);
-                  clearField();
-                  type(QStringLiteral("22050 hz"));
-                  left = state();
-                  Form6->close();
-              }),
-              2);
-    EXPECT_EQ(left.at("ComboBox1"), "enabled '22050 hz' #-1");
-    EXPECT_EQ(show([&] {
-                  EXPECT_EQ(state(), left);
-                  EXPECT_EQ(focusedName(), QStringLiteral("ComboBox1"));
-                  tick(Form6->CheckBox2);
-                  left = state();
-                  click(Form6->Button2);
-              }),
-              1);
-    EXPECT_EQ(show([&] {
-                  EXPECT_EQ(state(), left);
-                  EXPECT_EQ(focusedName(), QStringLiteral("Button2"));
-                  Form6->Close();
-              }),
-              2);
-}
-
-TEST_F(SoundDialogTest, AfterAClickOnOkTheNextShowingOpensOnOkSoEnterEndsIt)
-{
-    EXPECT_EQ(show([] {
-                  tick(Form6->CheckBox2);
-                  click(Form6->Button1);
-              }),
-              1);
-    bool focusOnOk = false;
-    EXPECT_EQ(show([&] {
-                  focusOnOk = focusedName() == QStringLiteral("Button1");
-                  press(Qt::Key_Return);
-              }),
-              1);
-    EXPECT_TRUE(focusOnOk);
-    EXPECT_FALSE(Form6->CheckBox2->isChecked());
-}
-
-TEST_F(SoundDialogTest, Screenshot)
-{
-    show([] {
-        settle();
-        EXPECT_EQ(look(Form6).size(), QSize(407, 401));
-        saveScreenshot(Form6, QStringLiteral("sound"));
-        Form6->Close();
-    });
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Sound, SettingsDialog, Sound);
 
 } // namespace
