@@ -1,6 +1,7 @@
 // The control kinds, each built from a small description: defaults, looks
 // (pixel checks), clicks, keys and the stacking of windowed controls.
 #include "support/Helpers.h"
+#include "support/Pixels.h"
 #include "support/ProbeForm.h"
 
 #include "ui/Exception.h"
@@ -68,44 +69,6 @@ std::unique_ptr<ProbeForm> shown(const std::string& body, std::vector<std::strin
 QImage shot(ProbeForm& form)
 {
     return look(form.clientArea());
-}
-
-std::string hex(QRgb c)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%06X", unsigned(c & 0xFFFFFF));
-    return buf;
-}
-
-// Counts the pixels of an area that are not `colour`, reporting the first few.
-int countOther(const QImage& image, const QRect& area, QRgb colour, const char* what)
-{
-    int wrong = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixel(x, y) != colour && ++wrong <= 3)
-                ADD_FAILURE() << what << ": pixel " << x << "," << y << " is " << hex(image.pixel(x, y)) << ", not "
-                              << hex(colour);
-    return wrong;
-}
-
-int countOf(const QImage& image, const QRect& area, QRgb colour)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += image.pixel(x, y) == colour;
-    return n;
-}
-
-QRect boxOf(const QImage& image, const QRect& area, QRgb colour)
-{
-    QRect box;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixel(x, y) == colour)
-                box |= QRect(x, y, 1, 1);
-    return box;
 }
 
 // A picture setting's value: the bitmap file of `image` after its 4-byte little-endian length.

@@ -2,6 +2,7 @@
 // (Form3), the CD-ROM prompt (Form8) and the About window (Form2): their
 // places, looks, focus, keys and modal results over several showings.
 #include "support/Helpers.h"
+#include "support/Pixels.h"
 
 #include "description/Parser.h"
 #include "ui/Application.h"
@@ -59,35 +60,6 @@ QImage client(TForm* form)
 bool becameActive(QWidget* window)
 {
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
-}
-
-int countOf(const QImage& image, const QRect& area, QRgb colour)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += image.pixel(x, y) == colour;
-    return n;
-}
-
-QRect boxOf(const QImage& image, const QRect& area, QRgb colour)
-{
-    QRect box;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixel(x, y) == colour)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-int countOther(const QImage& image, const QRect& area, QRgb colour, const char* what)
-{
-    int wrong = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixel(x, y) != colour && ++wrong <= 3)
-                ADD_FAILURE() << what << ": pixel " << x << "," << y << " is " << std::hex << image.pixel(x, y);
-    return wrong;
 }
 
 // A label's bounds in its window's client coordinates.
