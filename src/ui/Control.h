@@ -130,7 +130,6 @@ public:
 protected:
     // Font.* and colour settings change the realised widget; kinds call this when they realise.
     void realiseFontAndColour(QWidget* w) const;
-    void notifyParentChanged() {}
 
 private:
     const desc::KindInfo* kind_;

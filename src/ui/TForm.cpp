@@ -167,17 +167,11 @@ void TForm::applySetting(std::string_view name, const desc::Value& v)
         autoScroll_ = v.asBoolean();
     else if (name == "Visible")
         visibleAtBuild_ = v.asBoolean();
-    else if (name == "PixelsPerInch")
-        pixelsPerInch_ = int(v.asInteger());
-    else if (name == "TextHeight")
-        textHeight_ = int(v.asInteger());
-    else if (name == "Scaled")
-        scaled_ = v.asBoolean();
     else if (name == "Enabled")
         setEnabled(v.asBoolean());
     else if (name == "ActiveControl" || name == "KeyPreview" || name == "Position" ||
-             name == "WindowState")
-        ; // references resolve later; the rest keeps its only value
+             name == "WindowState" || name == "PixelsPerInch" || name == "TextHeight" || name == "Scaled")
+        ; // references resolve later; the builder scales the layout; the rest keeps its only value
     else
         Control::applySetting(name, v);
 }

@@ -119,9 +119,6 @@ private:
     bool hasMenu_ = false;
     QSize clientSize_;
     bool visibleAtBuild_ = false;
-    int pixelsPerInch_ = 96;
-    int textHeight_ = 13;
-    bool scaled_ = true;
 
     QScrollArea* clientArea_ = nullptr;
     FormSurface* surface_ = nullptr;

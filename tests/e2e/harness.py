@@ -514,6 +514,9 @@ class Program:
             self.process.wait()
 
 
+MAIN_TITLE = "quelt! 1.00"
+
+
 class DisplayTestCase(unittest.TestCase):
     """Tests sharing one virtual display per class, each with a fresh program."""
 
@@ -558,6 +561,42 @@ class DisplayTestCase(unittest.TestCase):
         if display.xvfb is not None:
             wait_until(lambda: not display.process_windows(program.pid), WAIT_TIMEOUT,
                        "the windows of the ended program to go")
+
+    def show_main(self, program=None):
+        """The main window of a fresh program, once it has the focus."""
+        display = program.display if program else self.display
+        window = display.wait_for_window(MAIN_TITLE, STARTUP_TIMEOUT)
+        # Keys go to the focused window: nothing is typed before it has the focus.
+        display.wait_active(window)
+        return window
+
+    @staticmethod
+    def settled(read, expected):
+        """What `read` returns once it equals `expected`, or its last value:
+        the window manager may still be moving things into place."""
+        last = [None]
+
+        def matches():
+            last[0] = read()
+            return last[0] == expected
+
+        try:
+            wait_until(matches, message="%r" % (expected,))
+        except AssertionError:
+            pass
+        return last[0]
+
+    def describe(self, program):
+        state = "running" if program.running() else "ended with %s" % program.process.returncode
+        return "program %s; its windows %s\n%s\noutput:\n%s" % (
+            state, ["0x%x" % w for w in program.display.windows_of(program.pid)],
+            program.display.describe_windows(), program.output())
+
+    def assert_unchanged(self, program, windows, what):
+        """Watches that the program keeps running with just `windows` shown."""
+        expected = sorted(windows)
+        self.assertTrue(holds(lambda: program.running() and program.display.windows_of(program.pid) == expected),
+                        "%s\n%s" % (what, self.describe(program)))
 
     def assert_exit_code(self, program, expected, timeout=WAIT_TIMEOUT):
         code = program.wait_exit(timeout)

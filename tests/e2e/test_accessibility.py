@@ -51,9 +51,6 @@ class AccessibilityTest(DisplayTestCase):
                "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
         return self.program_run(extra_env=env)
 
-    def wait_main(self):
-        window = self.display.wait_for_window("quelt! 1.00", STARTUP_TIMEOUT)
-        self.display.wait_active(window)
 
     def application(self):
         """The program's accessible application, once the registry lists it."""
@@ -87,7 +84,7 @@ class AccessibilityTest(DisplayTestCase):
 
     def test_the_main_window_is_a_frame_with_its_menus(self):
         with self.accessible_run():
-            self.wait_main()
+            self.show_main()
             frame = self.window("quelt! 1.00", "frame")
             menus = [n for n, depth in walk(frame) if n.getRoleName() == "menu bar"]
             self.assertEqual(len(menus), 1)
@@ -96,7 +93,7 @@ class AccessibilityTest(DisplayTestCase):
 
     def test_a_notice_reads_as_a_dialog_with_its_text_and_button(self):
         with self.accessible_run():
-            self.wait_main()
+            self.show_main()
             self.display.key("F1")
             dialog = self.window("ERROR!", "dialog")
             self.assertEqual(self.named(dialog, "push button"), ["OK"])
@@ -104,7 +101,7 @@ class AccessibilityTest(DisplayTestCase):
 
     def test_drawn_labels_and_frames_of_a_settings_dialog_are_readable(self):
         with self.accessible_run():
-            self.wait_main()
+            self.show_main()
             self.display.key("alt+s")
             self.display.key("m")
             dialog = self.window("quelt Motion Video Settings", "dialog")

@@ -4,9 +4,8 @@ virtual X display, driven by keys and the window manager."""
 import signal
 import unittest
 
-from harness import STARTUP_TIMEOUT, DisplayTestCase, VirtualDisplay, holds, wait_until
+from harness import MAIN_TITLE, STARTUP_TIMEOUT, DisplayTestCase, VirtualDisplay
 
-MAIN_TITLE = "quelt! 1.00"
 MAIN_FRAME_ORIGIN = (346, 235)
 MAIN_CLIENT_WIDTH = 321
 # The client area below the menu bar; the menu bar's height depends on the font.
@@ -18,40 +17,6 @@ MAIN_SHORTCUTS = ("ctrl+F4", "F1", "ctrl+r", "ctrl+F12")
 
 
 class MainWindowTest(DisplayTestCase):
-
-    def show_main(self, program):
-        """The main window of a fresh program, once it has the focus."""
-        window = self.display.wait_for_window(MAIN_TITLE, STARTUP_TIMEOUT)
-        # Keys go to the focused window: nothing is typed before it has the focus.
-        self.display.wait_active(window)
-        return window
-
-    def settled(self, read, expected):
-        """What `read` returns once it equals `expected`, or its last value:
-        the window manager may still be moving things into place."""
-        last = [None]
-
-        def matches():
-            last[0] = read()
-            return last[0] == expected
-
-        try:
-            wait_until(matches, message="%r" % (expected,))
-        except AssertionError:
-            pass
-        return last[0]
-
-    def describe(self, program):
-        state = "running" if program.running() else "ended with %s" % program.process.returncode
-        return "program %s; its windows %s\n%s\noutput:\n%s" % (
-            state, ["0x%x" % w for w in self.display.windows_of(program.pid)],
-            self.display.describe_windows(), program.output())
-
-    def assert_unchanged(self, program, windows, what):
-        """Watches that the program keeps running with just `windows` shown."""
-        expected = sorted(windows)
-        self.assertTrue(holds(lambda: program.running() and self.display.windows_of(program.pid) == expected),
-                        "%s\n%s" % (what, self.describe(program)))
 
     def assert_only_windows(self, program, windows, what):
         self.assertEqual(self.display.windows_of(program.pid), sorted(windows),

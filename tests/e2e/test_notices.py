@@ -4,21 +4,14 @@ display, driven by keys and the window manager."""
 
 import unittest
 
-from harness import STARTUP_TIMEOUT, DisplayTestCase, holds, wait_until
+from harness import DisplayTestCase, holds, wait_until
 
-MAIN_TITLE = "quelt! 1.00"
 HELP_TITLE = "ERROR!"
 PROMPT_TITLE = "CDROM ERROR"
 ABOUT_TITLE = "About Quelt"
 
 
 class NoticesTest(DisplayTestCase):
-
-    def show_main(self):
-        window = self.display.wait_for_window(MAIN_TITLE, STARTUP_TIMEOUT)
-        # Keys go to the focused window: nothing is typed before it has the focus.
-        self.display.wait_active(window)
-        return window
 
     def show_notice(self, program, main, combo, title):
         """Opens a notice by a main window shortcut; returns it once it has the focus."""
@@ -41,15 +34,17 @@ class NoticesTest(DisplayTestCase):
         self.display.key("ctrl+F4")
         self.assert_exit_code(program, 0)
 
-    def test_help_notice_is_dismissed_by_enter(self):
+    def test_help_notice_and_about_are_dismissed_by_enter(self):
         d = self.display
-        with self.program_run() as program:
-            main = self.show_main()
-            notice = self.show_notice(program, main, "F1", HELP_TITLE)
-            d.screenshot("e2e-help-notice.png", notice)
-            d.key("Return")
-            self.assert_dismissed(program, main, HELP_TITLE)
-            self.end_program(program)
+        for combo, title, shot in (("F1", HELP_TITLE, "e2e-help-notice.png"),
+                                   ("ctrl+F12", ABOUT_TITLE, "e2e-about.png")):
+            with self.subTest(title), self.program_run() as program:
+                main = self.show_main()
+                notice = self.show_notice(program, main, combo, title)
+                d.screenshot(shot, notice)
+                d.key("Return")
+                self.assert_dismissed(program, main, title)
+                self.end_program(program)
 
     def test_cd_prompt_stays_through_enter_and_goes_with_the_close_request(self):
         d = self.display
@@ -77,16 +72,6 @@ class NoticesTest(DisplayTestCase):
 
             d.close_window(prompt)
             self.assert_dismissed(program, main, PROMPT_TITLE)
-            self.end_program(program)
-
-    def test_about_window_is_closed_by_enter(self):
-        d = self.display
-        with self.program_run() as program:
-            main = self.show_main()
-            about = self.show_notice(program, main, "ctrl+F12", ABOUT_TITLE)
-            d.screenshot("e2e-about.png", about)
-            d.key("Return")
-            self.assert_dismissed(program, main, ABOUT_TITLE)
             self.end_program(program)
 
 

@@ -3,9 +3,8 @@ menu by keyboard, placed, ended by the keys and by the window manager."""
 
 import unittest
 
-from harness import STARTUP_TIMEOUT, DisplayTestCase, holds, wait_until
+from harness import MAIN_TITLE, DisplayTestCase
 
-MAIN_TITLE = "quelt! 1.00"
 
 # title, the Settings menu entry's mnemonic, frame top-left, client size,
 # Tabs from the tabs to OK.
@@ -18,12 +17,6 @@ DIALOGS = [
 
 class SettingsDialogsTest(DisplayTestCase):
 
-    def show_main(self):
-        window = self.display.wait_for_window(MAIN_TITLE, STARTUP_TIMEOUT)
-        # Keys go to the focused window: nothing is typed before it has the focus.
-        self.display.wait_active(window)
-        return window
-
     def open_dialog(self, program, letter, title):
         d = self.display
         d.open_menu(program.pid, "alt+s")
@@ -32,32 +25,6 @@ class SettingsDialogsTest(DisplayTestCase):
         d.wait_menus_closed(program.pid)
         d.wait_active(dialog)
         return dialog
-
-    def settled(self, read, expected):
-        """What `read` returns once it equals `expected`, or its last value:
-        the window manager may still be moving things into place."""
-        last = [None]
-
-        def matches():
-            last[0] = read()
-            return last[0] == expected
-
-        try:
-            wait_until(matches, message="%r" % (expected,))
-        except AssertionError:
-            pass
-        return last[0]
-
-    def describe(self, program):
-        state = "running" if program.running() else "ended with %s" % program.process.returncode
-        return "program %s; its windows %s\n%s\noutput:\n%s" % (
-            state, ["0x%x" % w for w in self.display.windows_of(program.pid)],
-            self.display.describe_windows(), program.output())
-
-    def assert_unchanged(self, program, windows, what):
-        expected = sorted(windows)
-        self.assertTrue(holds(lambda: program.running() and self.display.windows_of(program.pid) == expected),
-                        "%s\n%s" % (what, self.describe(program)))
 
     def end_program(self, program):
         self.display.key("ctrl+F4")
