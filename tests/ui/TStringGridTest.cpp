@@ -1,5 +1,6 @@
 // The string grid: its settings, its two looks, keys, the mouse, scrolling
 // by whole columns and rows, and that no cell can ever be edited.
+#include "support/GridKeys.h"
 #include "support/Helpers.h"
 #include "support/ProbeForm.h"
 
@@ -207,16 +208,9 @@ TEST(StringGrid, OtherSelectedCellsStayHighlightedWhileFocused)
 
 TEST(StringGrid, KeysMoveTheCurrentCellWithinTheScrollableCells)
 {
-    using K = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+    using K = Keys::value_type;
     const Qt::KeyboardModifiers none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
-    struct Case {
-        const char* name;
-        std::vector<K> keys;
-        QPoint current;
-        QRect selection;
-        int left, top;
-    };
-    const std::vector<Case> cases{
+    const std::vector<GridKeys> cases{
         {"Right", {{Qt::Key_Right, none}}, {2, 1}, {2, 1, 1, 1}, 1, 1},
         {"Left stops at the fixed column", {{Qt::Key_Left, none}}, {1, 1}, {1, 1, 1, 1}, 1, 1},
         {"Up stops at the fixed row", {{Qt::Key_Up, none}}, {1, 1}, {1, 1, 1, 1}, 1, 1},
@@ -242,18 +236,11 @@ TEST(StringGrid, KeysMoveTheCurrentCellWithinTheScrollableCells)
         {"a plain key ends the block", {{Qt::Key_Down, shift}, {Qt::Key_Down, none}}, {1, 3}, {1, 3, 1, 1}, 1, 1},
         {"Shift+End, Shift+Page Down", {{Qt::Key_End, shift}, {Qt::Key_PageDown, shift}}, {5, 5}, {1, 1, 5, 5}, 3, 5},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const GridKeys& c : cases) {
         auto form = buildGrid(kKeysGrid);
         TStringGrid* grid = show(*form);
         tabToGrid(grid);
-        for (const auto& [key, mods] : c.keys)
-            press(key, mods);
-        EXPECT_EQ(grid->currentCell(), c.current);
-        EXPECT_EQ(grid->selection(), c.selection);
-        EXPECT_EQ(grid->leftColumn(), c.left);
-        EXPECT_EQ(grid->topRow(), c.top);
-        EXPECT_EQ(QApplication::focusWidget(), grid);
+        expectGridKeys(grid, c);
     }
 }
 
