@@ -45,6 +45,9 @@ Application::Application(char* argv0)
     title_ = titleFromExecutable(QCoreApplication::applicationFilePath());
     // The taskbar entry and the window class take the title; set before any window exists.
     setApplicationName(title_);
+    // The installed desktop entry, quelt.desktop, whatever the executable is
+    // called: desktops find the taskbar entry's icon and name through it.
+    setDesktopFileName(QStringLiteral("quelt"));
     setQuitOnLastWindowClosed(false);
     look::install(*this);
     installAccessibility();

@@ -1,6 +1,7 @@
 #include "ui/ClassicLook.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QProxyStyle>
@@ -28,19 +29,39 @@ public:
     }
 };
 
+// The window font's bitmap face has one size of glyphs only: on a screen of
+// more than 96 pixels per inch Qt would draw them at their 96-dpi size, spaced
+// out to the scaled advances. There a vector face draws it: Liberation Sans,
+// whose capitals are as high as the bitmap face's at the same pixel size,
+// narrowed so every text stays within the width the window font measures.
+const QString kStandInFontName = QStringLiteral("Liberation Sans");
+constexpr int kStandInStretch = 90;
+
+bool embeddedFontsLeftOut = false;
+
 struct Fonts {
     bool embedded = false;
+    bool dense = false; // more device pixels than layout pixels: glyphs are smoothed
     QString windowFamily;
+    QString standInFamily; // draws the window font; empty at 96 dpi
 };
+
+bool registered(const QString& resource, const QString& family)
+{
+    const int id = QFontDatabase::addApplicationFont(resource);
+    return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(family);
+}
 
 Fonts& fonts()
 {
     static Fonts f = [] {
         Fonts result;
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ms_sans_serif.ttf"));
-        if (id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(kWindowFontName)) {
+        result.dense = qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
+        if (!embeddedFontsLeftOut && registered(QStringLiteral(":/fonts/ms_sans_serif.ttf"), kWindowFontName)) {
             result.embedded = true;
             result.windowFamily = kWindowFontName;
+            if (result.dense && registered(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"), kStandInFontName))
+                result.standInFamily = kStandInFontName;
         } else {
             result.windowFamily = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
         }
@@ -124,20 +145,42 @@ QFont windowFont() { return fontFor(kWindowFontName, kWindowFontPixels); }
 
 bool windowFontIsEmbedded() { return fonts().embedded; }
 
+bool windowFontDrawnByStandIn() { return !fonts().standInFamily.isEmpty(); }
+
+void leaveOutEmbeddedFonts() { embeddedFontsLeftOut = true; }
+
 QFont fontFor(const QString& name, int pixelHeight)
 {
     QString family = fonts().windowFamily;
     if (name != kWindowFontName && QFontDatabase::hasFamily(name))
         family = name;
-    QFont font(family);
+    const bool standIn = family == kWindowFontName && windowFontDrawnByStandIn();
+    QFont font(standIn ? fonts().standInFamily : family);
     font.setPixelSize(pixelHeight > 0 ? pixelHeight : kWindowFontPixels);
-    // The layouts were made for crisp pixel text.
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setHintingPreference(QFont::PreferFullHinting);
+    if (standIn)
+        font.setStretch(kStandInStretch);
+    if (fonts().dense) {
+        // Smoothed outlines at their exact scaled positions.
+        font.setStyleStrategy(QFont::PreferAntialias);
+        font.setHintingPreference(QFont::PreferNoHinting);
+    } else {
+        // The layouts were made for crisp pixel text.
+        font.setStyleStrategy(QFont::NoAntialias);
+        font.setHintingPreference(QFont::PreferFullHinting);
+    }
     return font;
 }
 
-int lineHeight(const QFont& font) { return QFontMetrics(font).height(); }
+int lineHeight(const QFont& font)
+{
+    // Layouts are measured in the window font, also where a vector face draws it.
+    if (windowFontDrawnByStandIn() && font.family() == fonts().standInFamily) {
+        QFont measured(kWindowFontName);
+        measured.setPixelSize(font.pixelSize());
+        return QFontMetrics(measured).height();
+    }
+    return QFontMetrics(font).height();
+}
 
 QColor colour(const desc::Value& value)
 {

@@ -18,6 +18,12 @@ void install(QApplication& app);
 // when the font did not come with the program.
 QFont windowFont();
 bool windowFontIsEmbedded();
+// On screens of more than 96 pixels per inch a vector face draws the window
+// font: its bitmap glyphs have one size only.
+bool windowFontDrawnByStandIn();
+// For tests: the windows as on a machine without the embedded fonts. Takes
+// effect only before the first font is asked for.
+void leaveOutEmbeddedFonts();
 
 // A font for a stored Font.Name and pixel height; unknown names fall back
 // to the window font's face.

@@ -13,6 +13,17 @@
 
 namespace quelt {
 
+BuildScale layoutScale(const QFont& windowFont, int textHeight, bool scaled)
+{
+    // The layout was made for a line of TextHeight pixels.
+    BuildScale scale;
+    const int line = look::lineHeight(windowFont);
+    if (scaled && line != textHeight)
+        scale.ratio = double(line) / double(textHeight);
+    scale.fieldHeight = line + 8;
+    return scale;
+}
+
 void FormBuilder::fail(const std::string& what) const { throw EDescriptionError(className_ + ": " + what); }
 
 void FormBuilder::fail(desc::SourcePos pos, const std::string& what) const
@@ -43,14 +54,8 @@ void FormBuilder::build(const DescriptionSource& source, const std::string& clas
     applySettings(form_, root, formKind);
     createChildren(form_, root);
 
-    // Layout scaling: the layout was made for a line of TextHeight pixels.
-    BuildScale scale;
-    const int line = look::lineHeight(form_.controlFont());
-    const auto textHeight = desc::effectiveValue(root, formKind, "TextHeight")->asInteger();
-    const bool scaled = desc::effectiveValue(root, formKind, "Scaled")->asBoolean();
-    if (scaled && line != textHeight)
-        scale.ratio = double(line) / double(textHeight);
-    scale.fieldHeight = line + 8;
+    const BuildScale scale = layoutScale(form_.controlFont(), int(desc::effectiveValue(root, formKind, "TextHeight")->asInteger()),
+                                         desc::effectiveValue(root, formKind, "Scaled")->asBoolean());
     for (const Built& b : built_)
         b.control->realise(scale);
 

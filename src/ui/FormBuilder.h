@@ -13,6 +13,10 @@ namespace quelt {
 class DescriptionSource;
 class TForm;
 
+// Layout scaling of a window laid out for a line of `textHeight` pixels, when
+// built in `windowFont`: by the ratio of the lines, if the window is Scaled.
+BuildScale layoutScale(const QFont& windowFont, int textHeight, bool scaled);
+
 // Builds a window from its description, in a fixed order: create and apply
 // settings (depth first), sort each parent's Tab order, scale the layout and
 // realise it, resolve references, events and members, then finish the window.

@@ -3,6 +3,7 @@
 #include "support/Helpers.h"
 
 #include "ui/Application.h"
+#include "ui/ClassicLook.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,9 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A run as on a machine without the embedded fonts, for the fallback's layouts.
+    if (qEnvironmentVariableIsSet("QUELT_TEST_WITHOUT_EMBEDDED_FONTS"))
+        quelt::look::leaveOutEmbeddedFonts();
     application = std::make_unique<quelt::Application>(argv[0]);
     const int result = RUN_ALL_TESTS();
     application.reset();

@@ -43,7 +43,7 @@ void TGroupBox::paintEvent(QPaintEvent* e)
     // The etched frame runs through the middle of the caption's line: a
     // highlight frame one pixel right and down of a shadow frame.
     const QFontMetrics metrics(controlFont());
-    const int line = metrics.height();
+    const int line = look::lineHeight(controlFont());
     const int w = width(), h = height();
     const int top = line / 2 - 1;
     auto frame = [&](int left, int t, int right, int bottom, const QColor& c) {

@@ -1,5 +1,7 @@
 #include "ui/kinds/TLabel.h"
 
+#include "ui/ClassicLook.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
@@ -24,7 +26,7 @@ QSize TLabel::measuredSize() const
     QSize size = metrics.size(textFlags() & ~int(Qt::AlignTop), text);
     if (caption_.isEmpty())
         size.setWidth(0);
-    return QSize(size.width(), metrics.height());
+    return QSize(size.width(), look::lineHeight(controlFont()));
 }
 
 void TLabel::setCaption(const QString& caption)

@@ -10,6 +10,8 @@ public:
     explicit TLabel(const desc::KindInfo& kind) : Control(kind) {}
 
     QString caption() const { return caption_; }
+    // How the caption is drawn within the bounds.
+    int textFlags() const;
     void setCaption(const QString& caption);
     bool transparent() const { return transparent_; }
     // The size of the caption in the label's font, as AutoSize fits it.
@@ -32,8 +34,6 @@ private:
     bool built_ = false;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     Control* focusControl_ = nullptr;
-
-    int textFlags() const;
 };
 
 } // namespace quelt

@@ -1,5 +1,6 @@
 #include "ui/kinds/TPageControl.h"
 
+#include "ui/ClassicLook.h"
 #include "ui/KeyRouter.h"
 #include "ui/kinds/TTabSheet.h"
 
@@ -8,8 +9,25 @@
 
 namespace quelt {
 
+namespace {
+
+// The tab row is as tall as the window font's line makes it, also where a
+// vector face with a shorter line draws the captions: the pages keep their place.
+class PageTabs : public QTabBar {
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        size.rheight() += look::lineHeight(font()) - fontMetrics().height();
+        return size;
+    }
+};
+
+} // namespace
+
 TPageControl::TPageControl(const desc::KindInfo& kind, QWidget* parent) : Windowed<QTabWidget>(kind, parent)
 {
+    setTabBar(new PageTabs);
     // Clicking a tab gives the page control the focus.
     tabBar()->setFocusPolicy(Qt::StrongFocus);
     setFocusPolicy(Qt::StrongFocus);

@@ -1,8 +1,8 @@
 #include "ui/kinds/TRadioGroup.h"
 
+#include "ui/ClassicLook.h"
 #include "ui/kinds/TRadioButton.h"
 
-#include <QFontMetrics>
 
 namespace quelt {
 
@@ -32,7 +32,7 @@ void TRadioGroup::realise(const BuildScale& scale)
     if (items_.empty())
         return;
     // The buttons fill the frame below its caption line, column by column.
-    const int line = QFontMetrics(controlFont()).height();
+    const int line = look::lineHeight(controlFont());
     const int count = int(items_.size());
     const int perColumn = (count + columns_ - 1) / columns_;
     const int buttonWidth = (width() - 10) / columns_;
