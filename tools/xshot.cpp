@@ -1,5 +1,6 @@
-// Saves a screenshot of the X display, or of one window, as a PNG file.
-//   quelt-xshot OUT.png [WINDOW-ID]
+// Saves a screenshot of the X display, or of one window, as a PNG file (or
+// as a PPM file, which a test reads without an image library).
+//   quelt-xshot OUT.png|OUT.ppm [WINDOW-ID]
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -9,7 +10,7 @@
 int main(int argc, char** argv)
 {
     if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s OUT.png [WINDOW-ID]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT.png|OUT.ppm [WINDOW-ID]\n", argv[0]);
         return 2;
     }
     int qtArgc = 1;
@@ -21,7 +22,9 @@ int main(int argc, char** argv)
     }
     const WId window = argc == 3 ? WId(std::strtoull(argv[2], nullptr, 0)) : 0;
     const QPixmap shot = screen->grabWindow(window);
-    if (shot.isNull() || !shot.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    const char* format = path.endsWith(QStringLiteral(".ppm")) ? "PPM" : "PNG";
+    if (shot.isNull() || !shot.save(path, format)) {
         std::fprintf(stderr, "could not save %s\n", argv[1]);
         return 1;
     }

@@ -1,5 +1,6 @@
 #include "ui/TForm.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Application.h"
 #include "ui/ClassicLook.h"
 #include "ui/Exception.h"
@@ -221,6 +222,7 @@ void TForm::finishBuild()
     updateScrollExtent();
     // The client area takes its size now, not only when first shown.
     layout()->activate();
+    nameFieldsByFrames(*this);
     if (visibleAtBuild_)
         Show();
 }

@@ -2,6 +2,7 @@
 
 #include "ui/Application.h"
 #include "ui/SessionEndWatcher.h"
+#include "windows/PurposeNames.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -23,6 +24,7 @@ void buildWindowSet(Application& app)
     app.buildWindow(Form6);
     app.buildWindow(Form7);
     app.buildWindow(Form8);
+    namePurposes();
 }
 
 int startUp(Application& app)

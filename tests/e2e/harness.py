@@ -418,13 +418,143 @@ class VirtualDisplay:
         if not directory:
             raise RuntimeError("QUELT_SCREENSHOT_DIR is not set; run the suite through CTest")
         os.makedirs(directory, exist_ok=True)
-        path = os.path.join(directory, file_name)
+        return self._grab(os.path.join(directory, file_name), window)
+
+    def _grab(self, path, window=None):
         args = [required_path("QUELT_XSHOT"), path] + ([str(window)] if window is not None else [])
         result = subprocess.run(args, stdin=subprocess.DEVNULL, capture_output=True, text=True,
                                 env=self.tool_env(XDG_RUNTIME_DIR=self.workdir), timeout=TOOL_TIMEOUT)
         if result.returncode != 0 or not os.path.isfile(path):
             raise RuntimeError("screenshot %s failed: %s" % (path, result.stderr.strip()))
         return path
+
+    def pixels(self, window):
+        """What `window` shows, as an Image."""
+        path = self._grab(os.path.join(self.workdir, "pixels.ppm"), window)
+        with open(path, "rb") as f:
+            return Image.from_ppm(f.read())
+
+    # -- the mouse ----------------------------------------------------------
+
+    def click(self, x, y):
+        """A left click at screen point x, y."""
+        self.run("xdotool", "mousemove", str(x), str(y), "click", "1")
+
+    def drag(self, start, end, steps=4):
+        """Drags with the left button held from screen point `start` to `end`,
+        in steps, as a hand moves: the window manager follows motion, not jumps."""
+        (x0, y0), (x1, y1) = start, end
+        self.run("xdotool", "mousemove", str(x0), str(y0))
+        self.run("xdotool", "mousedown", "1")
+        for i in range(1, steps + 1):
+            time.sleep(POLL_INTERVAL)
+            self.run("xdotool", "mousemove",
+                     str(x0 + (x1 - x0) * i // steps), str(y0 + (y1 - y0) * i // steps))
+        time.sleep(POLL_INTERVAL)
+        self.run("xdotool", "mouseup", "1")
+
+    def drag_by_title(self, window, dx, dy):
+        """Moves `window` as a user does: by dragging its title bar."""
+        fx, fy = self.frame_origin(window)
+        cx, cy = self.client_origin(window)
+        width, _height = self.client_size(window)
+        # The middle of the caption, clear of the boxes at either end.
+        start = (cx + width // 2, (fy + cy) // 2)
+        self.drag(start, (start[0] + dx, start[1] + dy))
+
+    def menu_title_points(self, main, count):
+        """Screen points inside the `count` titles of the main window's menu
+        bar, left to right, found from what the bar shows."""
+        image = self.pixels(main)
+        # The display area below the bar is 202 pixels high.
+        bar = image.crop(0, 0, image.width, image.height - 202)
+        spans = bar.ink_spans(axis="x", gap=6)
+        if len(spans) != count:
+            raise WaitTimeout("the menu bar shows %d titles at %r, not %d" % (len(spans), spans, count))
+        x, y = self.client_origin(main)
+        return [(x + (a + b) // 2, y + bar.height // 2) for a, b in spans]
+
+    def menu_entry_points(self, popup, layout):
+        """Screen points inside the entries of an open menu. `layout` is the
+        menu's rows, "-" for a separator; the points of the separators are None."""
+        image = self.pixels(popup)
+        rows = image.menu_rows(border=3)
+        if [kind for kind, _a, _b in rows] != ["-" if entry == "-" else "entry" for entry in layout]:
+            raise WaitTimeout("the menu shows rows %r, not %r" % (rows, layout))
+        x, y = self.client_origin(popup)
+        return [None if kind == "-" else (x + 24, y + (a + b) // 2) for kind, a, b in rows]
+
+    def taskbar_entries(self, pid):
+        """The viewable windows of `pid` that a taskbar lists: managed, and
+        neither transient for another window nor marked to skip the taskbar."""
+        managed = set(int(w, 16) for w in re.findall(r"0x[0-9a-fA-F]+", self.prop_root("_NET_CLIENT_LIST") or ""))
+        return sorted(w for w in self.process_windows(pid)
+                      if w in managed and self.prop_window(w, "WM_TRANSIENT_FOR") is None
+                      and "_NET_WM_STATE_SKIP_TASKBAR" not in (self.prop(w, "_NET_WM_STATE") or ""))
+
+    def prop_root(self, name):
+        result = self.run("xprop", "-root", "-notype", name, check=False)
+        text = result.stdout.strip()
+        return text[len(name):].lstrip(" =:") if result.returncode == 0 and text.startswith(name) else None
+
+
+class Image:
+    """An RGB picture, read from a binary PPM."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    @classmethod
+    def from_ppm(cls, blob):
+        match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", blob)
+        if not match or int(match.group(3)) != 255:
+            raise RuntimeError("not an 8-bit binary PPM")
+        width, height = int(match.group(1)), int(match.group(2))
+        return cls(width, height, blob[match.end():match.end() + 3 * width * height])
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.data[i:i + 3])
+
+    def crop(self, x, y, width, height):
+        rows = [self.data[3 * ((y + r) * self.width + x):3 * ((y + r) * self.width + x + width)] for r in range(height)]
+        return Image(width, height, b"".join(rows))
+
+    @staticmethod
+    def _dark(p):
+        return max(p) < 96
+
+    def ink_spans(self, axis, gap):
+        """Runs of columns (axis "x") holding dark pixels, joined over gaps of
+        at most `gap`, as (first, last) pairs."""
+        inked = [any(self._dark(self.pixel(x, y)) for y in range(self.height)) for x in range(self.width)]
+        spans = []
+        for x, ink in enumerate(inked):
+            if not ink:
+                continue
+            if spans and x - spans[-1][1] <= gap:
+                spans[-1][1] = x
+            else:
+                spans.append([x, x])
+        return [tuple(s) for s in spans]
+
+    def menu_rows(self, border):
+        """The rows of a drop-down menu, top to bottom: ("entry", first, last)
+        for a band of text rows, ("-", first, last) for a separator line,
+        which runs across nearly the whole width."""
+        inner = range(border, self.width - border)
+        background = self.pixel(border, border)
+        rows = []
+        for y in range(border, self.height - border):
+            differing = sum(1 for x in inner if self.pixel(x, y) != background)
+            kind = "-" if differing >= 0.8 * len(inner) else "entry" if differing else None
+            if kind is None:
+                continue
+            if rows and rows[-1][0] == kind and y - rows[-1][2] <= (1 if kind == "-" else 3):
+                rows[-1][2] = y
+            else:
+                rows.append([kind, y, y])
+        return [tuple(r) for r in rows]
 
 
 def _end_process(process, sig=signal.SIGTERM, timeout=5.0):
@@ -591,6 +721,14 @@ class DisplayTestCase(unittest.TestCase):
         return "program %s; its windows %s\n%s\noutput:\n%s" % (
             state, ["0x%x" % w for w in program.display.windows_of(program.pid)],
             program.display.describe_windows(), program.output())
+
+    def assert_windows(self, program, windows, what):
+        """The program shows just `windows` (menus aside); the diagnostics
+        are gathered only on failure, as they take a while."""
+        shown = program.display.windows_of(program.pid)
+        if shown != sorted(windows):
+            self.fail("%s: %s shown, not %s\n%s" % (what, ["0x%x" % w for w in shown],
+                                                    ["0x%x" % w for w in sorted(windows)], self.describe(program)))
 
     def assert_unchanged(self, program, windows, what):
         """Watches that the program keeps running with just `windows` shown."""

@@ -6,8 +6,10 @@ import os
 import signal
 import subprocess
 import unittest
+import warnings
 
-from harness import STARTUP_TIMEOUT, DisplayTestCase, wait_until
+from accessible_trees import DIALOGS, MAIN
+from harness import MAIN_TITLE, STARTUP_TIMEOUT, DisplayTestCase, wait_until
 
 try:
     import pyatspi
@@ -26,13 +28,69 @@ def walk(node, depth=0, limit=12):
         yield from walk(node.getChildAtIndex(i), depth + 1, limit)
 
 
+# Left out of the tree as a reader passes over them, when they have no name.
+TRANSPARENT_ROLES = ("filler", "panel", "layered pane", "popup menu")
+
+
+def read_tree(accessible, in_menu=False):
+    """The nodes a reader finds at `accessible`, in the tables' form: a list
+    of one node, or of its children where it is left out."""
+    role = accessible.getRoleName()
+    states = accessible.getState()
+    # Menus are read closed; anything else only while it shows.
+    in_menu = in_menu or role == "popup menu"
+    if not in_menu and not states.contains(pyatspi.STATE_SHOWING):
+        return []
+    children = []
+    if role != "table":  # a grid is read as its size, not cell by cell
+        for i in range(accessible.childCount):
+            child = accessible.getChildAtIndex(i)
+            if child is not None:
+                children += read_tree(child, in_menu)
+    name = accessible.name
+    if role in TRANSPARENT_ROLES and not name:
+        return children
+    flags = [flag for flag, state in (("active", pyatspi.STATE_ACTIVE), ("checked", pyatspi.STATE_CHECKED),
+                                      ("focused", pyatspi.STATE_FOCUSED), ("selected", pyatspi.STATE_SELECTED))
+             if states.contains(state)]
+    if not states.contains(pyatspi.STATE_ENABLED):
+        flags.append("disabled")
+    value = keys = None
+    if role == "text":
+        value = accessible.queryText().getText(0, -1)
+    elif role == "table":
+        table = accessible.queryTable()
+        value = "%d rows, %d columns" % (table.nRows, table.nColumns)
+    elif role == "menu item":
+        action = accessible.queryAction()
+        keys = action.getKeyBinding(0) if action.nActions else ""
+    return [(role, name, tuple(sorted(flags)), value, keys, tuple(children))]
+
+
+def outline(tree, depth=0):
+    """A tree as indented lines, one node a line, for a readable difference."""
+    role, name, states, value, keys, children = tree
+    line = "  " * depth + "%s %r" % (role, name)
+    if states:
+        line += " [%s]" % " ".join(states)
+    if value is not None:
+        line += " = %r" % value
+    if keys is not None:
+        line += " keys %r" % keys
+    return "\n".join([line] + [outline(child, depth + 1) for child in children])
+
+
 class AccessibilityTest(DisplayTestCase):
+
+    maxDiff = None
 
     @classmethod
     def setUpClass(cls):
         if pyatspi is None or not os.path.exists(BUS_LAUNCHER) or "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
             raise unittest.SkipTest("AT-SPI (pyatspi, at-spi2-core, a D-Bus session) is missing: accessibility tests skipped")
         super().setUpClass()
+        # pyatspi reaches the interfaces through calls that Atspi calls deprecated.
+        warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
         cls.bus = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL, env=dict(os.environ, DISPLAY=cls.display.name))
         cls.addClassCleanup(cls.stop_bus)
@@ -70,13 +128,62 @@ class AccessibilityTest(DisplayTestCase):
 
         def shown():
             app = self.application()
+            # Hidden dialogs stay listed; the one shown is the one read.
             found[:] = [app.getChildAtIndex(i) for i in range(app.childCount)
                         if app.getChildAtIndex(i) is not None and app.getChildAtIndex(i).name == title
-                        and app.getChildAtIndex(i).getRoleName() == role]
+                        and app.getChildAtIndex(i).getRoleName() == role
+                        and app.getChildAtIndex(i).getState().contains(pyatspi.STATE_SHOWING)]
             return bool(found)
 
         wait_until(shown, message="the %s %r in the accessible tree" % (role, title))
         return found[0]
+
+    def assert_tree(self, table, open_page=None):
+        """The window of `table`, read as a reader does, matches the table."""
+        window = self.window(table.title, table.role)
+        expected = outline(table.expected(open_page))
+
+        def read():
+            found = read_tree(window)
+            return "\n".join(outline(tree) for tree in found)
+
+        self.assertEqual(self.settled(read, expected), expected,
+                         "the accessible tree of %r%s" % (table.title, " on %r" % open_page if open_page else ""))
+
+    def open_dialog(self, program, keys):
+        d = self.display
+        if isinstance(keys, str):
+            d.key(keys)
+        else:
+            d.open_menu(program.pid, keys[0])
+            d.key(*keys[1:])
+
+    def test_every_window_and_page_reads_as_its_table(self):
+        d = self.display
+        with self.accessible_run() as program:
+            main = self.show_main()
+            with self.subTest(MAIN.title):
+                self.assert_tree(MAIN)
+            for keys, table in DIALOGS:
+                with self.subTest(table.title):
+                    self.open_dialog(program, keys)
+                    dialog = d.wait_for_window(table.title)
+                    try:
+                        d.wait_active(dialog)
+                        if not table.pages:
+                            self.assert_tree(table)
+                        else:
+                            # Opens on its stored page; Ctrl+Tab goes round the others.
+                            names = table.page_names()
+                            start = names.index(table.first_page)
+                            for step in range(len(names)):
+                                if step:
+                                    d.key("ctrl+Tab")
+                                self.assert_tree(table, names[(start + step) % len(names)])
+                    finally:
+                        d.close_window(dialog)
+                        d.wait_window_gone(table.title)
+                        d.wait_active(main)
 
     @staticmethod
     def named(node, role):

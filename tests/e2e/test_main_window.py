@@ -5,6 +5,7 @@ import signal
 import unittest
 
 from harness import MAIN_TITLE, STARTUP_TIMEOUT, DisplayTestCase, VirtualDisplay
+from menus import EXIT, by_mouse
 
 MAIN_FRAME_ORIGIN = (346, 235)
 MAIN_CLIENT_WIDTH = 321
@@ -63,6 +64,8 @@ class MainWindowTest(DisplayTestCase):
         cases = [
             ("File, Exit shortcut Ctrl+F4", lambda d, program, window: d.key("ctrl+F4")),
             ("window manager close", lambda d, program, window: d.close_window(window)),
+            ("Alt+F4, the window manager's close key", lambda d, program, window: d.key("alt+F4")),
+            ("File, Exit by the mouse", lambda d, program, window: by_mouse(d, program, window, EXIT)),
             ("SIGTERM", lambda d, program, window: program.send_signal(signal.SIGTERM)),
             ("SIGINT", lambda d, program, window: program.send_signal(signal.SIGINT)),
             ("SIGHUP", lambda d, program, window: program.send_signal(signal.SIGHUP)),

@@ -8,7 +8,22 @@
 
 namespace quelt {
 
-TMenuItem::TMenuItem(const desc::KindInfo& kind) : Control(kind), action_(std::make_unique<QAction>())
+namespace {
+
+// An item's action knows its item, so that what finds the action (assistive
+// technology, through Qt's menus) finds the caption and shortcut too.
+class ItemAction : public QAction {
+public:
+    explicit ItemAction(TMenuItem* item) : item_(item) {}
+    TMenuItem* item() const { return item_; }
+
+private:
+    TMenuItem* item_;
+};
+
+} // namespace
+
+TMenuItem::TMenuItem(const desc::KindInfo& kind) : Control(kind), action_(std::make_unique<ItemAction>(this))
 {
     QObject::connect(action_.get(), &QAction::triggered, action_.get(), [this] {
         if (onClick_)
@@ -19,6 +34,12 @@ TMenuItem::TMenuItem(const desc::KindInfo& kind) : Control(kind), action_(std::m
 TMenuItem::~TMenuItem()
 {
     delete menu_;
+}
+
+TMenuItem* TMenuItem::ofAction(const QObject* object)
+{
+    auto* action = dynamic_cast<const ItemAction*>(object);
+    return action ? action->item() : nullptr;
 }
 
 QMenu* TMenuItem::subMenu(QWidget* parentWidget)

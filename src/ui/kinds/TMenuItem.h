@@ -16,6 +16,8 @@ public:
     ~TMenuItem() override;
 
     QAction* action() const { return action_.get(); }
+    // The item whose action `object` is; null for any other object.
+    static TMenuItem* ofAction(const QObject* object);
     // The drop-down menu of a title or of an entry with entries of its own.
     QMenu* subMenu(QWidget* parentWidget);
     QMenu* existingSubMenu() const { return menu_; }
