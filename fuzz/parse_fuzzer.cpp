@@ -1,5 +1,8 @@
 // Feeds any bytes to the description parser and validator: they must end in
-// a description or a DescriptionError, never in a crash or a hang.
+// a description or a DescriptionError naming line and column, never in a
+// crash or a hang.
+#include "FuzzChecks.h"
+
 #include "description/DescriptionError.h"
 #include "description/Parser.h"
 #include "description/Validation.h"
@@ -14,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const auto root = quelt::desc::parseDescription(text);
         quelt::desc::validateDescription(root, root.kind);
-    } catch (const quelt::desc::DescriptionError&) {
+    } catch (const quelt::desc::DescriptionError& e) {
+        quelt::fuzz::requireLineAndColumn(e.what());
     }
     return 0;
 }

@@ -577,10 +577,12 @@ _RELINKING = (errno.EACCES, errno.ETXTBSY, errno.ENOEXEC, errno.ENOENT)
 class Program:
     """One run of the program on a display, with a clean environment."""
 
-    def __init__(self, display, binary, extra_env=None):
+    def __init__(self, display, binary, extra_env=None, prefix=()):
         self.display = display
         self.binary = binary
         self.extra_env = dict(extra_env or {})
+        # A command the program runs under, such as a tracer.
+        self.prefix = list(prefix)
         self.process = None
         self.log_path = os.path.join(display.workdir, "program-%d.log" % random.randrange(1 << 30))
 
@@ -603,7 +605,7 @@ class Program:
             try:
                 with open(self.log_path, "wb") as log:
                     self.process = subprocess.Popen(
-                        [self.binary], stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                        self.prefix + [self.binary], stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
                         env=env, cwd=self.display.workdir, preexec_fn=_die_with_parent(signal.SIGKILL))
                 return self
             except OSError as error:
@@ -662,18 +664,18 @@ class DisplayTestCase(unittest.TestCase):
         display.start()
         cls.display = display
 
-    def start_program(self, display=None, extra_env=None):
+    def start_program(self, display=None, extra_env=None, prefix=()):
         """Starts the program; it is killed at the test's end if still running."""
-        program = Program(display or self.display, self.binary, extra_env)
+        program = Program(display or self.display, self.binary, extra_env, prefix)
         self.addCleanup(program.stop)
         program.start()
         return program
 
     @contextlib.contextmanager
-    def program_run(self, display=None, extra_env=None):
+    def program_run(self, display=None, extra_env=None, prefix=()):
         """A program that is gone, windows and all, when the block ends: the
         cases of a table must not see each other's leftovers."""
-        program = self.start_program(display, extra_env)
+        program = self.start_program(display, extra_env, prefix)
         try:
             yield program
         except BaseException:
