@@ -1,5 +1,7 @@
 // A bare Qt program: one window with a four-menu menu bar and a black area,
 // ended once it has drawn its first frame. The yardstick for start-up.
+#include "PeakMemory.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -22,7 +24,7 @@ private:
     QWidget* window_;
 };
 
-int main(int argc, char** argv)
+int run(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QMainWindow window;
@@ -41,4 +43,11 @@ int main(int argc, char** argv)
     app.installEventFilter(&watch);
     window.show();
     return app.exec();
+}
+
+int main(int argc, char** argv)
+{
+    const int code = run(argc, argv);
+    printPeakMemory();
+    return code;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up to the main window's first frame, in instructions (callgrind),
-# against a bare Qt window with a menu bar; and the peak memory of both.
+# Start-up to the main window's first frame and a clean exit, for quelt and
+# for a bare Qt window with a menu bar, in one run: instructions counted by
+# callgrind, and the peak memory of each (VmHWM at the end of a plain run).
 # Usage: bench/startup.sh [build-dir]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,15 +10,18 @@ cmake --build "$build" --target quelt_startup_probe bare_qt_probe >/dev/null
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-measure() { # name binary
+instructions() { # name binary
   valgrind --tool=callgrind --callgrind-out-file="$out/$1.cg" "$2" >/dev/null 2>"$out/$1.log"
-  grep -E '^summary:|^totals:' "$out/$1.cg" | head -n1 | awk '{print $2}'
+  awk '/^summary:/ {print $2; exit}' "$out/$1.cg"
 }
-peak() { /usr/bin/time -f '%M' "$1" 2>&1 >/dev/null | tail -n1; }
-quelt=$(measure quelt "$build/bench/quelt_startup_probe")
-bare=$(measure bare "$build/bench/bare_qt_probe")
-echo "instructions to the first frame: quelt $quelt, bare Qt $bare, ratio $(awk -v a="$quelt" -v b="$bare" 'BEGIN{printf "%.3f", a/b}') (to reach: at most 1.15)"
-if [ -x /usr/bin/time ]; then
-  qm=$(peak "$build/bench/quelt_startup_probe"); bm=$(peak "$build/bench/bare_qt_probe")
-  echo "peak memory: quelt ${qm} KiB, bare Qt ${bm} KiB, difference $((qm - bm)) KiB (to reach: at most 4096)"
-fi
+peak() { # binary: KiB
+  "$1" 2>&1 >/dev/null | awk '/^peak memory:/ {print $3}'
+}
+qi=$(instructions quelt "$build/bench/quelt_startup_probe")
+bi=$(instructions bare "$build/bench/bare_qt_probe")
+qm=$(peak "$build/bench/quelt_startup_probe")
+bm=$(peak "$build/bench/bare_qt_probe")
+echo "instructions to the first frame and exit: quelt $qi, bare Qt $bi"
+awk -v a="$qi" -v b="$bi" 'BEGIN {printf "  ratio %.3f (to reach: at most 1.15)\n", a / b}'
+echo "peak memory: quelt $qm KiB, bare Qt $bm KiB"
+awk -v a="$qm" -v b="$bm" 'BEGIN {printf "  quelt uses %.2f MiB more, ratio %.3f (to reach: at most 4 MiB more)\n", (a - b) / 1024, a / b}'

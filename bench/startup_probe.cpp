@@ -1,5 +1,7 @@
 // The program's own start-up, ended once the main window has drawn its first
 // frame; measured against bare_qt_probe.
+#include "PeakMemory.h"
+
 #include "ui/Application.h"
 #include "windows/Unit1.h"
 #include "windows/WindowSet.h"
@@ -25,8 +27,13 @@ public:
 
 int main(int, char** argv)
 {
-    quelt::Application app(argv[0]);
-    FirstFrame watch;
-    app.installEventFilter(&watch);
-    return quelt::startUp(app);
+    int code = 0;
+    {
+        quelt::Application app(argv[0]);
+        FirstFrame watch;
+        app.installEventFilter(&watch);
+        code = quelt::startUp(app);
+    }
+    printPeakMemory();
+    return code;
 }

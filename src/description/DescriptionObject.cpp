@@ -14,6 +14,14 @@ bool sameIdentifier(std::string_view a, std::string_view b)
     return true;
 }
 
+std::string loweredIdentifier(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
 const Setting* DescriptionObject::find(std::string_view settingName) const
 {
     for (auto it = settings.rbegin(); it != settings.rend(); ++it)

@@ -10,6 +10,8 @@ namespace quelt::desc {
 
 // Names in a description are identifiers: letters match regardless of case.
 bool sameIdentifier(std::string_view a, std::string_view b);
+// The identifier in lower case: the key under which names are looked up.
+std::string loweredIdentifier(std::string_view s);
 
 struct SourcePos {
     int line = 0;   // 1-based

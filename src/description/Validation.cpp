@@ -11,14 +11,6 @@ namespace quelt::desc {
 
 namespace {
 
-std::string lowered(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 bool contains(const std::vector<std::string_view>& list, std::string_view item)
 {
     return std::find(list.begin(), list.end(), item) != list.end();
@@ -71,7 +63,7 @@ private:
             throw DescriptionError(object.pos, "unknown kind " + object.kind + " of object " + object.name);
         if (!isRoot && kind->family == Family::Form)
             throw DescriptionError(object.pos, object.name + ": a window cannot be placed inside another window");
-        auto [it, fresh] = byName_.emplace(lowered(object.name), Entry{&object, parent, kind});
+        auto [it, fresh] = byName_.emplace(loweredIdentifier(object.name), Entry{&object, parent, kind});
         if (!fresh)
             throw DescriptionError(object.pos, "the name " + object.name + " is used twice");
         for (const auto& setting : object.settings)
@@ -171,7 +163,7 @@ private:
     void checkReference(const DescriptionObject& object, const Setting& setting, const SettingInfo& info)
     {
         const std::string& target = setting.value.asIdentifier();
-        auto it = byName_.find(lowered(target));
+        auto it = byName_.find(loweredIdentifier(target));
         if (it == byName_.end())
             throw DescriptionError(setting.pos, object.name + "." + setting.name + " names " + target + ", which the description does not hold");
         const Entry& entry = it->second;

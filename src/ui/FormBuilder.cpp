@@ -7,8 +7,11 @@
 #include "ui/ClassicLook.h"
 #include "ui/DescriptionSource.h"
 #include "ui/Exception.h"
+#include "ui/KeyRouter.h"
 #include "ui/KindFactory.h"
 #include "ui/TForm.h"
+
+#include <unordered_map>
 
 
 namespace quelt {
@@ -58,6 +61,10 @@ void FormBuilder::build(const DescriptionSource& source, const std::string& clas
                                          desc::effectiveValue(root, formKind, "Scaled")->asBoolean());
     for (const Built& b : built_)
         b.control->realise(scale);
+    // Every windowed control exists now, radio group buttons included.
+    form_.tabSequence_ = KeyRouter::tabSequence(form_);
+    for (std::size_t i = 0; i < form_.tabSequence_.size(); ++i)
+        form_.tabPositions_.emplace(form_.tabSequence_[i], i);
 
     resolve(handlers);
     bindMembers(members);
@@ -101,7 +108,7 @@ void FormBuilder::createChildren(Control& parent, const desc::DescriptionObject&
             form_.ownedObjects_.push_back(std::move(created));
         else
             created.release(); // owned by its parent widget
-        form_.objects_.push_back(control);
+        form_.addObject(control);
         built_.push_back({control, &child, &kind});
         applySettings(*control, child, kind);
         createChildren(*control, child);
@@ -113,6 +120,10 @@ void FormBuilder::createChildren(Control& parent, const desc::DescriptionObject&
 void FormBuilder::resolve(const std::vector<HandlerEntry>& handlers)
 {
     Application* app = form_.owner();
+    // Looked up by name once per event: the last declaration of a name wins.
+    std::unordered_map<std::string, const HandlerEntry*> byName;
+    for (const HandlerEntry& h : handlers)
+        byName[desc::loweredIdentifier(h.name)] = &h;
     for (const Built& b : built_) {
         for (const desc::Setting& s : b.description->settings) {
             const desc::SettingInfo* info = b.kind->setting(s.name);
@@ -121,10 +132,8 @@ void FormBuilder::resolve(const std::vector<HandlerEntry>& handlers)
                 b.control->resolveReference(s.name, target);
             } else if (info->type == desc::SettingType::Event) {
                 const std::string& handlerName = s.value.asIdentifier();
-                const HandlerEntry* entry = nullptr;
-                for (const HandlerEntry& h : handlers)
-                    if (desc::sameIdentifier(h.name, handlerName))
-                        entry = &h;
+                const auto found = byName.find(desc::loweredIdentifier(handlerName));
+                const HandlerEntry* entry = found == byName.end() ? nullptr : found->second;
                 if (!entry)
                     fail(s.pos, b.description->name + "." + s.name + " names the handler " + handlerName + ", which " +
                                     className_ + " does not declare");
@@ -144,17 +153,19 @@ void FormBuilder::resolve(const std::vector<HandlerEntry>& handlers)
 void FormBuilder::bindMembers(const std::vector<Member>& members)
 {
     std::vector<bool> used(members.size(), false);
+    std::unordered_map<std::string, std::vector<std::size_t>> byName;
+    for (std::size_t m = 0; m < members.size(); ++m)
+        byName[desc::loweredIdentifier(members[m].name)].push_back(m);
     for (std::size_t i = 1; i < built_.size(); ++i) {
         const Built& b = built_[i];
         bool bound = false;
-        for (std::size_t m = 0; m < members.size(); ++m) {
-            if (!desc::sameIdentifier(members[m].name, b.description->name))
-                continue;
-            if (!members[m].bind(b.control))
-                fail(b.description->pos, "the member " + members[m].name + " of " + className_ + " cannot hold a " +
-                                              b.description->kind);
-            used[m] = bound = true;
-        }
+        if (const auto found = byName.find(desc::loweredIdentifier(b.description->name)); found != byName.end())
+            for (std::size_t m : found->second) {
+                if (!members[m].bind(b.control))
+                    fail(b.description->pos, "the member " + members[m].name + " of " + className_ + " cannot hold a " +
+                                                  b.description->kind);
+                used[m] = bound = true;
+            }
         if (!bound)
             fail(b.description->pos, className_ + " declares no member " + b.description->name);
     }

@@ -99,14 +99,16 @@ Control* KeyRouter::focusedControl(const TForm& form)
 
 void KeyRouter::moveTab(TForm& form, bool forward)
 {
-    const std::vector<Control*> sequence = tabSequence(form);
+    // The sequence is the window's own, fixed at its build: a press costs the
+    // steps to the next Tab stop, not the whole window.
+    const std::vector<Control*>& sequence = form.tabSequence();
     if (sequence.empty())
         return;
     Control* current = focusedControl(form);
-    const auto at = std::find(sequence.begin(), sequence.end(), current);
+    const std::optional<std::size_t> at = form.tabPosition(current);
     const std::size_t n = sequence.size();
     // Without a focused control, the search starts just outside the sequence.
-    std::size_t start = at == sequence.end() ? (forward ? n - 1 : 0) : std::size_t(at - sequence.begin());
+    std::size_t start = at ? *at : (forward ? n - 1 : 0);
     for (std::size_t step = 1; step <= n; ++step) {
         const std::size_t i = forward ? (start + step) % n : (start + n - step % n) % n;
         Control* c = sequence[i];

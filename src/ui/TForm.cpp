@@ -118,12 +118,21 @@ bool TForm::hasBorderIcon(std::string_view icon) const
     return std::find(borderIcons_.begin(), borderIcons_.end(), icon) != borderIcons_.end();
 }
 
-Control* TForm::findObject(const QString& name) const
+Control* TForm::findObject(const QString& name) const { return objectsByName_.value(name.toLower(), nullptr); }
+
+void TForm::addObject(Control* control)
 {
-    for (Control* c : objects_)
-        if (c->name().compare(name, Qt::CaseInsensitive) == 0)
-            return c;
-    return nullptr;
+    objects_.push_back(control);
+    // The first of a name is found, as a search in description order would.
+    const QString key = control->name().toLower();
+    if (!objectsByName_.contains(key))
+        objectsByName_.insert(key, control);
+}
+
+std::optional<std::size_t> TForm::tabPosition(const Control* control) const
+{
+    const auto it = tabPositions_.find(control);
+    return it == tabPositions_.end() ? std::nullopt : std::optional<std::size_t>(it->second);
 }
 
 void TForm::build(std::string className, std::vector<MemberBinding> members, std::vector<HandlerBinding> handlers)

@@ -2,6 +2,7 @@
 
 #include "ui/Control.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QPointer>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class QMenuBar;
@@ -62,6 +64,10 @@ public:
     // Every object of the description but the window, depth first in description order.
     const std::vector<Control*>& objects() const { return objects_; }
     Control* findObject(const QString& name) const;
+
+    // The window's Tab sequence, fixed once it is built, and a control's place in it.
+    const std::vector<Control*>& tabSequence() const { return tabSequence_; }
+    std::optional<std::size_t> tabPosition(const Control* control) const;
 
     QWidget* widget() override { return this; }
     QWidget* childHost() override;
@@ -125,8 +131,12 @@ private:
     TMainMenu* menu_ = nullptr;
     Control* activeControl_ = nullptr;
     std::vector<Control*> objects_;
+    QHash<QString, Control*> objectsByName_; // lower-cased: names are identifiers
+    std::vector<Control*> tabSequence_;
+    std::unordered_map<const Control*, std::size_t> tabPositions_;
     std::vector<std::unique_ptr<Control>> ownedObjects_; // drawn and menu objects
 
+    void addObject(Control* control);
     void applySetting(std::string_view name, const desc::Value& value) override;
     void realise(const BuildScale& scale) override;
     void resolveReference(std::string_view setting, Control* target) override;

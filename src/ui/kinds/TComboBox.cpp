@@ -1,9 +1,12 @@
 #include "ui/kinds/TComboBox.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -42,21 +45,36 @@ protected:
     }
 };
 
+// Held by a new field while Qt sets it up, so that Qt makes no completer of its own.
+QCompleter* placeholderCompleter()
+{
+    static QPointer<QCompleter> shared;
+    if (!shared)
+        shared = new QCompleter(qApp);
+    return shared;
+}
+
 } // namespace
 
 TComboBox::TComboBox(const desc::KindInfo& kind, QWidget* parent) : Windowed<QComboBox>(kind, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setEditable(true);
-    // Enter must not add the typed text to the list, and no completion may
-    // change what the user typed.
-    setInsertPolicy(QComboBox::NoInsert);
+    // Editable through a field set directly: setEditable() would also make the
+    // drop-down list at once (Qt makes it when the list first opens), and a
+    // field without a completer would get Qt's default one, built only to be
+    // dropped. No completion may change what the user typed.
+    auto* field = new QLineEdit(this);
+    field->setCompleter(placeholderCompleter());
+    setLineEdit(field);
     setCompleter(nullptr);
+    // Enter must not add the typed text to the list.
+    setInsertPolicy(QComboBox::NoInsert);
     // On editing finished Qt would select an item matching the text without
-    // regard to case and rewrite the field; typed text stays as typed.
-    QObject::disconnect(lineEdit(), SIGNAL(editingFinished()), this, SLOT(_q_editingFinished()));
-    QObject::disconnect(lineEdit(), SIGNAL(returnPressed()), this, SLOT(_q_returnPressed()));
-    lineEdit()->setMaxLength(lengthLimit(0));
+    // regard to case and rewrite the field; typed text stays as typed. Both
+    // signals reach nothing else of the combo box.
+    QObject::disconnect(field, &QLineEdit::editingFinished, this, nullptr);
+    QObject::disconnect(field, &QLineEdit::returnPressed, this, nullptr);
+    field->setMaxLength(lengthLimit(0));
 }
 
 void TComboBox::applySetting(std::string_view name, const desc::Value& v)

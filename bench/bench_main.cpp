@@ -1,0 +1,71 @@
+// Parsing, building and first frames of the windows, against hand-written Qt
+// code and Qt's form loader, and how the costs grow with the number of
+// controls. Figures only: nothing here passes or fails.
+#include "Benchmarks.h"
+#include "Figures.h"
+
+#include "ui/Application.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace quelt::bench {
+
+namespace {
+
+class FrameWatch : public QObject {
+public:
+    explicit FrameWatch(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+    ~FrameWatch() override { qApp->removeEventFilter(this); }
+    bool painted = false;
+
+    // Any part of the window: children that cover it whole leave the window itself unpainted.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_)
+            painted = true;
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+} // namespace
+
+void waitForFirstFrame(QWidget& widget)
+{
+    // The pass that paints the window returns once all of it is drawn and flushed.
+    FrameWatch watch(widget);
+    while (!watch.painted)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void settle() { QCoreApplication::sendPostedEvents(); }
+
+} // namespace quelt::bench
+
+int main(int argc, char** argv)
+{
+    // The offscreen platform says so at every showing; nothing else is kept quiet.
+    static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message != QLatin1String("This plugin does not support raise()"))
+            standard(type, context, message);
+    });
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    quelt::Application app(argv[0]);
+    benchmark::Initialize(&argc, argv);
+    quelt::bench::registerWindowBenchmarks(app);
+    quelt::bench::registerGrowthBenchmarks(app);
+    quelt::bench::Figures figures;
+    benchmark::RunSpecifiedBenchmarks(&figures);
+    std::printf("\n");
+    quelt::bench::printWindowFigures(figures);
+    quelt::bench::printGrowthFigures(figures);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,175 @@
+// How the costs grow: synthetic windows of 10 to 10,000 controls in nested
+// frames, pages and radio groups. Parsing, building, the Tab sequence and a
+// full Tab cycle must grow linearly.
+#include "Benchmarks.h"
+#include "Figures.h"
+
+#include "support/ProbeForm.h"
+
+#include "description/Parser.h"
+#include "description/Validation.h"
+#include "ui/KeyRouter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <memory>
+#include <string>
+
+namespace quelt::bench {
+
+namespace {
+
+const std::vector<int> kSizes{10, 100, 1000, 10000};
+
+Application* application = nullptr;
+
+struct Synthetic {
+    std::string text;
+    test::ProbeForm::Declares declares;
+};
+
+// Blocks of ten controls: a frame holding a nested frame of three radio
+// buttons, a check box, a label naming an edit field, the field, a button
+// and a radio button of its own; every tenth block is a page control of
+// three pages instead.
+Synthetic synthetic(int controls)
+{
+    Synthetic s;
+    s.declares.className = "TGrowth";
+    s.declares.handlers = {"ButtonClick"};
+    auto& names = s.declares.members;
+    std::string& t = s.text;
+    t = test::formHeader("Growth", "TGrowth",
+                         "  Left = 0\n  Top = 0\n  ClientWidth = 800\n  ClientHeight = 600\n  Caption = 'Growth'\n");
+    auto open = [&](const std::string& name, const char* kind, const std::string& settings) {
+        names.push_back(name);
+        t += "object " + name + ": " + kind + "\n" + settings;
+    };
+    auto box = [](int x, int y, int w, int h) {
+        return "Left = " + std::to_string(x) + "\nTop = " + std::to_string(y) + "\nWidth = " + std::to_string(w) +
+               "\nHeight = " + std::to_string(h) + "\n";
+    };
+    for (int b = 0; b < controls / 10; ++b) {
+        const std::string n = std::to_string(b);
+        const int x = 8 + (b % 40) * 200, y = 8 + (b / 40) * 120;
+        if (b % 10 == 9) {
+            open("Pages" + n, "TPageControl", box(x, y, 190, 110));
+            for (const char* page : {"A", "B", "C"}) {
+                open("Sheet" + n + page, "TTabSheet", std::string("Caption = '") + page + "'\n");
+                open("PageCheck" + n + page, "TCheckBox", box(8, 8, 100, 17) + "Caption = '&Check'\nend\n");
+                open("PageRadio" + n + page, "TRadioButton", box(8, 32, 100, 17) + "Caption = 'Radio'\nChecked = True\nend\n");
+                t += "end\n";
+            }
+            t += "end\n";
+            continue;
+        }
+        open("Frame" + n, "TGroupBox", box(x, y, 190, 110) + "Caption = 'Frame'\n");
+        open("Inner" + n, "TGroupBox", box(8, 16, 90, 70));
+        for (const char* r : {"A", "B", "C"})
+            open("Radio" + n + r, "TRadioButton",
+                 box(4, 4 + 20 * (*r - 'A'), 80, 17) + "Caption = 'Radio'\n" + (*r == 'B' ? "Checked = True\n" : "") +
+                     "end\n");
+        t += "end\n";
+        open("Check" + n, "TCheckBox", box(104, 16, 80, 17) + "Caption = 'Check'\nend\n");
+        open("Label" + n, "TLabel", box(104, 40, 30, 13) + "Caption = '&Field'\nFocusControl = Edit" + n + "\nend\n");
+        open("Edit" + n, "TEdit", box(136, 36, 50, 21) + "end\n");
+        open("Button" + n, "TButton", box(104, 64, 80, 25) + "Caption = 'Go'\nTabOrder = 0\nOnClick = ButtonClick\nend\n");
+        open("Single" + n, "TRadioButton", box(104, 90, 80, 17) + "Caption = 'Single'\nend\n");
+        t += "end\n";
+    }
+    t += "end\n";
+    return s;
+}
+
+const Synthetic& syntheticOf(int controls)
+{
+    static std::map<int, Synthetic> made;
+    auto it = made.find(controls);
+    if (it == made.end())
+        it = made.emplace(controls, synthetic(controls)).first;
+    return it->second;
+}
+
+std::unique_ptr<test::ProbeForm> buildSynthetic(const Synthetic& s)
+{
+    return std::make_unique<test::ProbeForm>(application, s.declares);
+}
+
+void parse(benchmark::State& state)
+{
+    const Synthetic& s = syntheticOf(int(state.range(0)));
+    for (auto _ : state) {
+        auto root = desc::parseDescription(s.text);
+        desc::validateDescription(root, "TGrowth");
+        benchmark::DoNotOptimize(root);
+    }
+}
+
+void build(benchmark::State& state)
+{
+    const Synthetic& s = syntheticOf(int(state.range(0)));
+    test::Descriptions source(*application, {{"TGrowth", s.text}});
+    timeBuilds(state, [&] { return buildSynthetic(s); });
+}
+
+void tabSequence(benchmark::State& state)
+{
+    const Synthetic& s = syntheticOf(int(state.range(0)));
+    test::Descriptions source(*application, {{"TGrowth", s.text}});
+    auto form = buildSynthetic(s);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(KeyRouter::tabSequence(*form));
+}
+
+void tabCycle(benchmark::State& state)
+{
+    const Synthetic& s = syntheticOf(int(state.range(0)));
+    test::Descriptions source(*application, {{"TGrowth", s.text}});
+    auto form = buildSynthetic(s);
+    form->Show();
+    waitForFirstFrame(*form);
+    Control* first = KeyRouter::firstTabStopIn(*form);
+    first->takeFocus();
+    std::size_t stops = 0;
+    for (Control* c : KeyRouter::tabSequence(*form))
+        stops += c->tabStop() && c->canTakeFocus();
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < stops; ++i) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(QApplication::focusWidget(), &tab);
+        }
+        if (QApplication::focusWidget() != first->widget()) {
+            state.SkipWithError("a full Tab cycle did not come back to the first control");
+            break;
+        }
+    }
+    state.counters["presses"] = double(stops);
+    form->Hide();
+}
+
+void sized(benchmark::internal::Benchmark* b)
+{
+    for (int n : kSizes)
+        b->Arg(n);
+    b->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+void registerGrowthBenchmarks(Application& app)
+{
+    application = &app;
+    benchmark::RegisterBenchmark("Growth/Parse", parse)->Apply(sized);
+    benchmark::RegisterBenchmark("Growth/Build", build)->Apply(sized);
+    benchmark::RegisterBenchmark("Growth/TabSequence", tabSequence)->Apply(sized);
+    benchmark::RegisterBenchmark("Growth/TabCycle", tabCycle)->Apply(sized);
+}
+
+void printGrowthFigures(const Figures& figures)
+{
+    for (const char* family : {"Growth/Parse", "Growth/Build", "Growth/TabSequence", "Growth/TabCycle"})
+        figures.printExponent(family, kSizes);
+}
+
+} // namespace quelt::bench
