@@ -390,12 +390,12 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 TEST(RandomInput, KeepsOneDialogAtATimeAndEndsWithCode0)
 {
     previousHandler = qInstallMessageHandler(quietOffscreen);
-    const unsigned long seed = static_cast<unsigned long>(environmentNumber("QUELT_RANDOM_SEED", std::random_device{}()));
+    const unsigned long start = static_cast<unsigned long>(environmentNumber("QUELT_RANDOM_SEED", std::random_device{}()));
     long stepsLeft = environmentNumber("QUELT_RANDOM_STEPS", 40000);
     const long steps = stepsLeft;
-    std::printf("random input: seed %lu, %ld steps (replay: QUELT_RANDOM_SEED=%lu)\n", seed, steps, seed);
+    std::printf("random input: %ld steps from QUELT_RANDOM_SEED=%lu\n", steps, start);
     std::fflush(stdout);
-    std::mt19937_64 random(seed);
+    std::mt19937_64 random(start);
     std::vector<std::string> failures;
 
     int runs = 0;
@@ -418,7 +418,7 @@ TEST(RandomInput, KeepsOneDialogAtATimeAndEndsWithCode0)
     std::printf("\n");
     qInstallMessageHandler(previousHandler);
     for (const auto& f : failures)
-        ADD_FAILURE() << f << "\n  replay with QUELT_RANDOM_SEED=" << seed << " QUELT_RANDOM_STEPS=" << steps;
+        ADD_FAILURE() << f << "\n  replay with QUELT_RANDOM_SEED=" << start << " QUELT_RANDOM_STEPS=" << steps;
 }
 
 } // namespace
