@@ -14,6 +14,12 @@ start_virtual_display() {
     done
     if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
       export DISPLAY=":$n"
+      # A session of its own: Qt wants a private runtime folder and would
+      # otherwise make one in /tmp and leave it there.
+      if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        VIRTUAL_RUNTIME_DIR=$(mktemp -d)
+        export XDG_RUNTIME_DIR=$VIRTUAL_RUNTIME_DIR
+      fi
       openbox >/dev/null 2>&1 &
       VIRTUAL_WM_PID=$!
       sleep 0.5
@@ -29,6 +35,7 @@ stop_virtual_display() {
   [ -n "${VIRTUAL_WM_PID:-}" ] && kill "$VIRTUAL_WM_PID" 2>/dev/null || true
   [ -n "${VIRTUAL_XVFB_PID:-}" ] && kill "$VIRTUAL_XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
+  [ -n "${VIRTUAL_RUNTIME_DIR:-}" ] && rm -rf "$VIRTUAL_RUNTIME_DIR" || true
 }
 
 # Prints the id of the first window whose name is exactly $1, waiting up to 10 s.
