@@ -442,6 +442,31 @@ TEST(StringGrid, TheStateSurvivesHidingAndShowingTheWindow)
     EXPECT_EQ(grid->columnViewportPosition(2), 100);
 }
 
+TEST(StringGrid, CellsAndScrollingSetBeforeTheFirstShowingHoldWhenItShows)
+{
+    // Qt's view takes the grid's model only when it first shows.
+    auto form = buildGrid(kKeysGrid);
+    auto* grid = form->get<TStringGrid>("Grid");
+    grid->setCell(5, 11, QStringLiteral("x"));
+    grid->setCurrentCell({5, 11});
+    const int left = grid->leftColumn(), top = grid->topRow();
+    ASSERT_GT(left, 1);
+    ASSERT_GT(top, 1);
+    show(*form);
+    EXPECT_EQ(grid->currentCell(), QPoint(5, 11));
+    EXPECT_EQ(grid->leftColumn(), left);
+    EXPECT_EQ(grid->topRow(), top);
+    // The fixed column and row, then the first scrollable ones shown.
+    EXPECT_EQ(grid->columnAt(40 + 1), left);
+    EXPECT_EQ(grid->rowAt(20 + 1), top);
+    const QModelIndex current = grid->model()->index(11, 5);
+    EXPECT_EQ(grid->model()->data(current).toString(), QStringLiteral("x"));
+    EXPECT_EQ(grid->selectionModel()->currentIndex(), current);
+    EXPECT_EQ(grid->selectionModel()->selectedIndexes(), QModelIndexList{current});
+    EXPECT_EQ(census(look(grid), grid->cellAreaRect(), kNavy).box,
+              QRect(2 + grid->columnViewportPosition(5), 2 + grid->rowViewportPosition(11), 40, 20));
+}
+
 TEST(StringGrid, ColorFillsTheCellsAndTheAreaBeyond)
 {
     auto form = buildGrid("    Width = 204\n    Height = 104\n    ColCount = 2\n    RowCount = 2\n    FixedCols = 0\n"

@@ -100,8 +100,9 @@ TStringGrid::TStringGrid(const desc::KindInfo& kind, QWidget* parent)
     : Windowed<QTableView>(kind, parent), model_(new Model(this))
 {
     setFocusPolicy(Qt::StrongFocus);
-    setModel(model_);
-    setItemDelegate(new Delegate(this));
+    // The view takes its model and delegate when it first shows: grids are
+    // built long before their window shows, and the connections and header
+    // set-up Qt makes for a model are the bulk of a grid's cost.
     setEditTriggers(NoEditTriggers);
     setTabKeyNavigation(false);
     setSelectionMode(ContiguousSelection);
@@ -120,6 +121,25 @@ TStringGrid::TStringGrid(const desc::KindInfo& kind, QWidget* parent)
 }
 
 TStringGrid::~TStringGrid() = default;
+
+void TStringGrid::attachModel()
+{
+    if (modelAttached_)
+        return;
+    modelAttached_ = true;
+    setModel(model_);
+    setItemDelegate(new Delegate(this));
+    layoutHeaders();
+    pinOffsets();
+    syncSelectionModel();
+}
+
+bool TStringGrid::event(QEvent* e)
+{
+    if (e->type() == QEvent::Show)
+        attachModel();
+    return QTableView::event(e);
+}
 
 void TStringGrid::applySetting(std::string_view name, const desc::Value& v)
 {
@@ -182,22 +202,34 @@ void TStringGrid::layoutCells()
         Axis& a = axis(o);
         // Cell sizes scale with the window's layout.
         a.size = scale_.scaled(a.storedSize);
-        QHeaderView* h = headerOf(o);
-        h->setDefaultSectionSize(a.size + (a.lines ? lineWidth_ : 0));
-        for (int i = 0; i < a.count; ++i) {
-            if (h->isSectionHidden(i))
-                h->setSectionHidden(i, false);
-            if (a.isFixed(i) || h->sectionSize(i) != extent(o, i))
-                h->resizeSection(i, extent(o, i));
-        }
         a.first = a.fixedCount();
     }
     current_ = anchor_ = clampToScrollable({cols_.fixedCount(), rows_.fixedCount()});
+    layoutHeaders();
     pinOffsets();
     syncScrollBar(Qt::Horizontal);
     syncScrollBar(Qt::Vertical);
     syncSelectionModel();
     viewport()->update();
+}
+
+void TStringGrid::layoutHeaders()
+{
+    if (!modelAttached_)
+        return;
+    for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+        const Axis& a = axis(o);
+        QHeaderView* h = headerOf(o);
+        h->setDefaultSectionSize(a.size + (a.lines ? lineWidth_ : 0));
+        for (int i = 0; i < a.count; ++i) {
+            // Scrolled-off cells are hidden sections.
+            const bool hidden = !a.isFixed(i) && i < a.first;
+            if (h->isSectionHidden(i) != hidden)
+                h->setSectionHidden(i, hidden);
+            if (a.isFixed(i) || h->sectionSize(i) != extent(o, i))
+                h->resizeSection(i, extent(o, i));
+        }
+    }
 }
 
 QString TStringGrid::cell(int col, int row) const { return model_->text(col, row); }
@@ -295,8 +327,9 @@ void TStringGrid::setFirst(Qt::Orientation o, int first)
     if (first != a.first) {
         // Scrolled-off cells are hidden sections, so the fixed ones stay in place.
         QHeaderView* h = headerOf(o);
-        for (int i = std::min(a.first, first); i < std::max(a.first, first); ++i)
-            h->setSectionHidden(i, i < first);
+        if (modelAttached_)
+            for (int i = std::min(a.first, first); i < std::max(a.first, first); ++i)
+                h->setSectionHidden(i, i < first);
         a.first = first;
         viewport()->update();
     }
@@ -389,6 +422,8 @@ void TStringGrid::syncSelectionModel()
 {
     // Qt's selection mirrors the grid's, for anyone who asks the view.
     QItemSelectionModel* sm = selectionModel();
+    if (!sm)
+        return; // taken up when the model is attached
     const QRect s = selection();
     sm->setCurrentIndex(model_->index(current_.y(), current_.x()), QItemSelectionModel::NoUpdate);
     sm->select(QItemSelection(model_->index(s.top(), s.left()), model_->index(s.bottom(), s.right())),

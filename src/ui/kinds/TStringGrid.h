@@ -50,6 +50,7 @@ public:
     void doItemsLayout() override;
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -87,6 +88,7 @@ private:
     BuildScale scale_;
     bool rangeSelect_ = true;
     bool realised_ = false;
+    bool modelAttached_ = false;
     bool syncingBars_ = false;
     bool dragging_ = false;
     QPoint current_{1, 1};
@@ -112,7 +114,10 @@ private:
     void syncScrollBar(Qt::Orientation o);
     void pinOffsets();
 
+    void attachModel();
     void layoutCells();
+    // Section sizes, and scrolled-off sections hidden, once the model is attached.
+    void layoutHeaders();
     QPoint clampToScrollable(QPoint cell) const;
     void moveCurrent(QPoint cell, bool extend);
     void scrollToCell(QPoint cell);
