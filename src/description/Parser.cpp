@@ -2,6 +2,7 @@
 
 #include "description/DescriptionError.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <limits>
@@ -364,39 +365,61 @@ private:
         }
     }
 
+    static int hexValue(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        return -1;
+    }
+
     Value parseBinary()
     {
         advance(); // {
-        std::vector<std::uint8_t> bytes;
+        // Every window carries its icon as some thousands of digits: they are
+        // read in one pass over local copies of the position, which writing
+        // the bytes would otherwise force back to memory at every digit.
+        const char* const begin = text_.data();
+        const char* const end = begin + text_.size();
+        const char* p = begin + at_;
+        const char* close = std::find(p, end, '}');
+        std::vector<std::uint8_t> bytes(std::size_t(close - p) / 2);
+        std::uint8_t* out = bytes.data();
+        int line = line_;
+        std::size_t lineStart = lineStart_;
         int pending = -1;
-        for (;;) {
-            skipSpace();
-            if (atEnd())
-                fail("missing '}' of binary data");
-            const char c = peek();
-            if (c == '}') {
-                if (pending >= 0)
-                    fail("binary data has an odd number of hexadecimal digits");
-                advance();
-                return Value::binary(std::move(bytes));
-            }
-            int nibble = -1;
-            if (c >= '0' && c <= '9')
-                nibble = c - '0';
-            else if (c >= 'A' && c <= 'F')
-                nibble = c - 'A' + 10;
-            else if (c >= 'a' && c <= 'f')
-                nibble = c - 'a' + 10;
-            if (nibble < 0)
-                fail("expected a hexadecimal digit in binary data, found " + describeNext());
-            advance();
-            if (pending < 0) {
-                pending = nibble;
-            } else {
-                bytes.push_back(static_cast<std::uint8_t>(pending * 16 + nibble));
-                pending = -1;
+        for (; p < end; ++p) {
+            const char c = *p;
+            if (c == '\n') {
+                ++line;
+                lineStart = std::size_t(p - begin) + 1;
+            } else if (c != ' ' && c != '\t' && c != '\r') {
+                const int nibble = hexValue(c);
+                if (nibble < 0)
+                    break;
+                if (pending < 0) {
+                    pending = nibble;
+                } else {
+                    *out++ = static_cast<std::uint8_t>(pending * 16 + nibble);
+                    pending = -1;
+                }
             }
         }
+        at_ = std::size_t(p - begin);
+        line_ = line;
+        lineStart_ = lineStart;
+        bytes.resize(std::size_t(out - bytes.data()));
+        if (atEnd())
+            fail("missing '}' of binary data");
+        if (peek() != '}')
+            fail("expected a hexadecimal digit in binary data, found " + describeNext());
+        if (pending >= 0)
+            fail("binary data has an odd number of hexadecimal digits");
+        advance();
+        return Value::binary(std::move(bytes));
     }
 };
 
