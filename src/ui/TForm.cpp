@@ -5,13 +5,12 @@
 #include "ui/ClassicLook.h"
 #include "ui/Exception.h"
 #include "ui/FormBuilder.h"
+#include "ui/IconData.h"
 #include "ui/KeyRouter.h"
 #include "ui/kinds/TMainMenu.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -27,29 +26,6 @@
 namespace quelt {
 
 namespace {
-
-// Every window carries the same icon data; it is decoded once.
-QIcon iconFromData(const std::vector<std::uint8_t>& data)
-{
-    static std::vector<std::pair<std::vector<std::uint8_t>, QIcon>> decoded;
-    for (const auto& [bytes, icon] : decoded)
-        if (bytes == data)
-            return icon;
-    QByteArray raw(reinterpret_cast<const char*>(data.data()), qsizetype(data.size()));
-    QBuffer buffer(&raw);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "ICO");
-    QIcon icon;
-    for (int i = 0; i < std::max(1, reader.imageCount()); ++i) {
-        if (i > 0 && !reader.jumpToImage(i))
-            break;
-        const QImage image = reader.read();
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
-    }
-    decoded.emplace_back(data, icon);
-    return icon;
-}
 
 // The original platform's standard window metrics at 96 pixels per inch: a
 // stored outer size is turned into a client size with these, whatever frame
