@@ -170,10 +170,16 @@ void TForm::realise(const BuildScale& scale)
         setWindowIcon(iconFromData(iconData_));
     setFont(controlFont());
     QPalette p = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    bool inherited = true;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        inherited = inherited && p.color(group, QPalette::Window) == colour();
         p.setColor(group, QPalette::Window, colour());
-    clientArea_->viewport()->setPalette(p);
-    surface_->setPalette(p);
+    }
+    // A window in the scheme's own window colour keeps the palette it inherits.
+    if (!inherited) {
+        clientArea_->viewport()->setPalette(p);
+        surface_->setPalette(p);
+    }
     clientArea_->setHorizontalScrollBarPolicy(autoScroll_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     clientArea_->setVerticalScrollBarPolicy(autoScroll_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 

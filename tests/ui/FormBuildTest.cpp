@@ -73,6 +73,28 @@ TEST(FormBuild, AStoredClientSizeIsTheClientAreaExactly)
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
+TEST(FormBuild, TheClientAreaShowsTheWindowColour)
+{
+    struct Case {
+        const char* settings;
+        QRgb colour;
+    };
+    // The scheme's window colour, a colour of the window's own, the same stored as a number.
+    for (const Case& c : {Case{"", 0xFFC0C0C0}, Case{"  Color = clYellow\n", 0xFFFFFF00}, Case{"  Color = 8421376\n", 0xFF008080}}) {
+        SCOPED_TRACE(c.settings);
+        // Without controls the surface is empty: the client area shows through.
+        auto form = buildProbe(formHeader("Probe", "TProbe", std::string("  ClientWidth = 60\n  ClientHeight = 40\n") + c.settings) +
+                               "end\n");
+        const QImage image = test::look(form->clientArea());
+        ASSERT_EQ(image.size(), QSize(60, 40));
+        int other = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                other += image.pixel(x, y) != c.colour;
+        EXPECT_EQ(other, 0);
+    }
+}
+
 TEST(FormBuild, BorderIconsMapOntoTheTitleBar)
 {
     struct Case {
