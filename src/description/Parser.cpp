@@ -3,6 +3,7 @@
 #include "description/DescriptionError.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <limits>
@@ -365,15 +366,22 @@ private:
         }
     }
 
-    static int hexValue(char c)
+    // What each character is inside binary data: a digit's value, or one of these.
+    static constexpr std::int8_t kSpace = -1, kNewLine = -2, kOther = -3;
+    static const std::array<std::int8_t, 256>& binaryClasses()
     {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        return -1;
+        static const std::array<std::int8_t, 256> classes = [] {
+            std::array<std::int8_t, 256> c{};
+            c.fill(kOther);
+            for (int d = 0; d < 10; ++d)
+                c[std::size_t('0' + d)] = std::int8_t(d);
+            for (int d = 0; d < 6; ++d)
+                c[std::size_t('A' + d)] = c[std::size_t('a' + d)] = std::int8_t(10 + d);
+            c[' '] = c['\t'] = c['\r'] = kSpace;
+            c['\n'] = kNewLine;
+            return c;
+        }();
+        return classes;
     }
 
     Value parseBinary()
@@ -390,22 +398,22 @@ private:
         std::uint8_t* out = bytes.data();
         int line = line_;
         std::size_t lineStart = lineStart_;
+        const std::array<std::int8_t, 256>& classes = binaryClasses();
         int pending = -1;
         for (; p < end; ++p) {
-            const char c = *p;
-            if (c == '\n') {
-                ++line;
-                lineStart = std::size_t(p - begin) + 1;
-            } else if (c != ' ' && c != '\t' && c != '\r') {
-                const int nibble = hexValue(c);
-                if (nibble < 0)
-                    break;
+            const std::int8_t k = classes[static_cast<unsigned char>(*p)];
+            if (k >= 0) {
                 if (pending < 0) {
-                    pending = nibble;
+                    pending = k;
                 } else {
-                    *out++ = static_cast<std::uint8_t>(pending * 16 + nibble);
+                    *out++ = static_cast<std::uint8_t>(pending * 16 + k);
                     pending = -1;
                 }
+            } else if (k == kNewLine) {
+                ++line;
+                lineStart = std::size_t(p - begin) + 1;
+            } else if (k == kOther) {
+                break;
             }
         }
         at_ = std::size_t(p - begin);
