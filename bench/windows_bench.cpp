@@ -32,7 +32,7 @@ Application* application = nullptr;
 
 void parse(benchmark::State& state, const std::string& className)
 {
-    const std::string text = ResourceDescriptionSource().find(className).value();
+    const std::string text(ResourceDescriptionSource().find(className).value());
     for (auto _ : state) {
         auto root = desc::parseDescription(text);
         desc::validateDescription(root, className);
@@ -75,7 +75,7 @@ void graphicsByHand(benchmark::State& state)
 
 void graphicsByFormLoader(benchmark::State& state)
 {
-    const std::string text = ResourceDescriptionSource().find("TForm4").value();
+    const std::string text(ResourceDescriptionSource().find("TForm4").value());
     const QByteArray ui = uiFromDescription(desc::parseDescription(text));
     QUiLoader loader;
     auto load = [&] {

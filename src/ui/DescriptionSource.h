@@ -11,13 +11,14 @@ namespace quelt {
 class DescriptionSource {
 public:
     virtual ~DescriptionSource() = default;
-    virtual std::optional<std::string> find(std::string_view className) const = 0;
+    // The text stays valid as long as the source is not changed.
+    virtual std::optional<std::string_view> find(std::string_view className) const = 0;
 };
 
-// The descriptions compiled into the program.
+// The descriptions compiled into the program, read where they lie.
 class ResourceDescriptionSource : public DescriptionSource {
 public:
-    std::optional<std::string> find(std::string_view className) const override;
+    std::optional<std::string_view> find(std::string_view className) const override;
 };
 
 // Descriptions held in memory; used to build windows from other texts.
@@ -31,10 +32,10 @@ public:
         if (auto it = texts_.find(className); it != texts_.end())
             texts_.erase(it);
     }
-    std::optional<std::string> find(std::string_view className) const override
+    std::optional<std::string_view> find(std::string_view className) const override
     {
         if (auto it = texts_.find(className); it != texts_.end())
-            return it->second;
+            return std::string_view(it->second);
         return std::nullopt;
     }
 

@@ -38,7 +38,7 @@ void FormBuilder::build(const DescriptionSource& source, const std::string& clas
                         const std::vector<HandlerEntry>& handlers)
 {
     className_ = className;
-    const std::optional<std::string> text = source.find(className);
+    const std::optional<std::string_view> text = source.find(className);
     if (!text)
         throw EResNotFound("Resource " + className + " not found");
 
