@@ -1,15 +1,21 @@
 #include "description/DescriptionObject.h"
 
-#include <cctype>
 
 namespace quelt::desc {
+
+namespace {
+
+// Identifiers are ASCII: lowered without the locale, whatever the user's is.
+char lowered(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+} // namespace
 
 bool sameIdentifier(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if (lowered(a[i]) != lowered(b[i]))
             return false;
     return true;
 }
@@ -18,7 +24,7 @@ std::string loweredIdentifier(std::string_view s)
 {
     std::string out(s);
     for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        c = lowered(c);
     return out;
 }
 

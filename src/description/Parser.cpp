@@ -15,9 +15,10 @@ namespace {
 // Deeper nesting than any window needs; the limit keeps hostile input from exhausting the stack.
 constexpr int kMaxDepth = 64;
 
-bool isIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+// Identifiers are ASCII letters, digits and underscores, whatever the user's locale.
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isIdentStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool isIdentChar(char c) { return isIdentStart(c) || isDigit(c); }
 
 void appendUtf8(std::string& out, char32_t cp)
 {
