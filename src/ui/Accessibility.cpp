@@ -455,29 +455,39 @@ private:
     OwnedChildren tabs_;
 };
 
+bool isFrame(const Control& c) { return c.kind() == "TGroupBox" || c.kind() == "TRadioGroup"; }
+
 QAccessibleInterface* widgetInterface(QWidget* widget)
 {
-    // The window itself: the main window or a dialog, named by its caption.
-    if (auto* form = dynamic_cast<TForm*>(widget))
-        return new QAccessibleWidget(form, form->isMainWindow() ? QAccessible::Window : QAccessible::Dialog,
-                                     form->windowTitle());
-    if (auto* radio = dynamic_cast<TRadioButton*>(widget))
-        return new RadioButtonAccessible(radio);
-    if (auto* combo = dynamic_cast<TComboBox*>(widget))
-        return new ComboBoxAccessible(combo);
-    if (auto* bar = qobject_cast<QTabBar*>(widget); bar && dynamic_cast<TPageControl*>(bar->parentWidget()))
-        return new PageTabsAccessible(bar);
-    // The window's client surface, a frame or a page: drawn labels join its children.
+    // Asked for every widget that an accessibility event names, also while
+    // windows are built: one cross-cast, then the kind decides.
     Control* owner = nullptr;
-    if (auto* c = dynamic_cast<Control*>(widget); c && (c->childHost() == widget || dynamic_cast<TGroupBox*>(c)))
-        owner = c;
-    else if (auto* form = dynamic_cast<TForm*>(widget->window()); form && form->surface() == widget)
+    if (auto* c = dynamic_cast<Control*>(widget)) {
+        // The window itself: the main window or a dialog, named by its caption.
+        if (c->family() == desc::Family::Form) {
+            auto* form = static_cast<TForm*>(c);
+            return new QAccessibleWidget(form, form->isMainWindow() ? QAccessible::Window : QAccessible::Dialog,
+                                         form->windowTitle());
+        }
+        if (auto* radio = c->kind() == "TRadioButton" ? dynamic_cast<TRadioButton*>(c) : nullptr)
+            return new RadioButtonAccessible(radio);
+        if (auto* combo = c->kind() == "TComboBox" ? dynamic_cast<TComboBox*>(c) : nullptr)
+            return new ComboBoxAccessible(combo);
+        // A frame or a page: drawn labels join its children.
+        if (c->childHost() == widget || isFrame(*c))
+            owner = c;
+    } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
+        if (dynamic_cast<TPageControl*>(bar->parentWidget()))
+            return new PageTabsAccessible(bar);
+    } else if (auto* form = dynamic_cast<TForm*>(widget->window()); form && form->surface() == widget) {
+        // The window's client surface.
         owner = form;
+    }
     if (!owner)
         return nullptr;
-    const QAccessible::Role role = dynamic_cast<TForm*>(owner) ? QAccessible::Client
-                                   : owner->kind() == "TTabSheet" ? QAccessible::Pane
-                                                                  : QAccessible::Grouping;
+    const QAccessible::Role role = owner->family() == desc::Family::Form ? QAccessible::Client
+                                   : owner->kind() == "TTabSheet"         ? QAccessible::Pane
+                                                                          : QAccessible::Grouping;
     return new ContainerAccessible(widget, owner, role);
 }
 
@@ -510,9 +520,10 @@ Placement placementOf(const Control& c)
 void collect(Control& c, std::vector<Control*>& fields, std::vector<const TGroupBox*>& frames)
 {
     for (Control* child : c.childControls()) {
-        if (dynamic_cast<TComboBox*>(child) || dynamic_cast<TEdit*>(child) || dynamic_cast<TStringGrid*>(child))
+        const std::string_view kind = child->kind();
+        if (kind == "TComboBox" || kind == "TEdit" || kind == "TStringGrid")
             fields.push_back(child);
-        else if (auto* frame = dynamic_cast<const TGroupBox*>(child))
+        else if (auto* frame = isFrame(*child) ? dynamic_cast<const TGroupBox*>(child) : nullptr)
             frames.push_back(frame);
         collect(*child, fields, frames);
     }
