@@ -402,6 +402,17 @@ private:
         const std::array<std::int8_t, 256>& classes = binaryClasses();
         int pending = -1;
         for (; p < end; ++p) {
+            // Digits come in pairs within a line: a whole byte at a time.
+            while (pending < 0 && end - p >= 2) {
+                const std::int8_t high = classes[static_cast<unsigned char>(p[0])];
+                const std::int8_t low = classes[static_cast<unsigned char>(p[1])];
+                if (high < 0 || low < 0)
+                    break;
+                *out++ = static_cast<std::uint8_t>(high * 16 + low);
+                p += 2;
+            }
+            if (p == end)
+                break;
             const std::int8_t k = classes[static_cast<unsigned char>(*p)];
             if (k >= 0) {
                 if (pending < 0) {

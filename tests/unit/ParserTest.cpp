@@ -43,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"(\n 'a'\n 'b c'\n '')", Value::stringList({"a", "b c", ""})},
                     ValueCase{"()", Value::stringList({})},
                     ValueCase{"{\n 0001FF\n 10 }", Value::binary({0x00, 0x01, 0xFF, 0x10})},
+                    ValueCase{"{0 1F\n F 0aBc}", Value::binary({0x01, 0xFF, 0x0A, 0xBC})},
                     ValueCase{"{}", Value::binary({})}));
 
 TEST(Parser, ReadsObjectsSettingsAndChildrenInOrder)
