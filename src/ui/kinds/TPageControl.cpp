@@ -27,7 +27,11 @@ protected:
 
 TPageControl::TPageControl(const desc::KindInfo& kind, QWidget* parent) : Windowed<QTabWidget>(kind, parent)
 {
-    setTabBar(new PageTabs);
+    // Elsewhere the window font draws the captions, and Qt's own tab row is
+    // that tall already: the replacement, a second tab row built and the
+    // first thrown away, is made only where it changes something.
+    if (look::windowFontDrawnByStandIn())
+        setTabBar(new PageTabs);
     // Clicking a tab gives the page control the focus.
     tabBar()->setFocusPolicy(Qt::StrongFocus);
     setFocusPolicy(Qt::StrongFocus);
