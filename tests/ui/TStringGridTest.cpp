@@ -463,6 +463,8 @@ TEST(StringGrid, CellsAndScrollingSetBeforeTheFirstShowingHoldWhenItShows)
     EXPECT_EQ(grid->model()->data(current).toString(), QStringLiteral("x"));
     EXPECT_EQ(grid->selectionModel()->currentIndex(), current);
     EXPECT_EQ(grid->selectionModel()->selectedIndexes(), QModelIndexList{current});
+    for (QHeaderView* h : {grid->horizontalHeader(), grid->verticalHeader()})
+        EXPECT_EQ(h->sectionResizeMode(0), QHeaderView::Fixed) << "no line between cells can be dragged";
     EXPECT_EQ(census(look(grid), grid->cellAreaRect(), kNavy).box,
               QRect(2 + grid->columnViewportPosition(5), 2 + grid->rowViewportPosition(11), 40, 20));
 }

@@ -115,7 +115,6 @@ TStringGrid::TStringGrid(const desc::KindInfo& kind, QWidget* parent)
     for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
         h->hide();
         h->setMinimumSectionSize(0);
-        h->setSectionResizeMode(QHeaderView::Fixed);
     }
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
 }
@@ -127,6 +126,9 @@ void TStringGrid::attachModel()
     if (modelAttached_)
         return;
     modelAttached_ = true;
+    // Sections never change size by hand; setting the mode lays out the sections, so it waits too.
+    for (QHeaderView* h : {horizontalHeader(), verticalHeader()})
+        h->setSectionResizeMode(QHeaderView::Fixed);
     setModel(model_);
     setItemDelegate(new Delegate(this));
     layoutHeaders();
