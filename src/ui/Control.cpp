@@ -99,10 +99,6 @@ void Control::takeFocus(Qt::FocusReason reason)
 
 void Control::applySetting(std::string_view name, const desc::Value& v)
 {
-    // References and events are taken up once every object of the window exists.
-    if (const desc::SettingInfo* info = kind_->setting(name);
-        info && (info->type == desc::SettingType::Reference || info->type == desc::SettingType::Event))
-        return;
     if (name == "Left")
         bounds_.moveLeft(int(v.asInteger()));
     else if (name == "Top")
@@ -152,6 +148,9 @@ void Control::applySetting(std::string_view name, const desc::Value& v)
         ownFont_.setStrikeOut(has("fsStrikeOut"));
     } else if (name == "HelpContext" || name == "Ctl3D") {
         // No control has a help topic; the three-dimensional look is the only one drawn.
+    } else if (const desc::SettingInfo* info = kind_->setting(name);
+               info && (info->type == desc::SettingType::Reference || info->type == desc::SettingType::Event)) {
+        // References and events are taken up once every object of the window exists.
     } else {
         throw std::logic_error("setting " + std::string(name) + " is not realised by " + std::string(kind()));
     }
