@@ -368,7 +368,9 @@ void TStringGrid::scrollContentsBy(int, int)
 
 void TStringGrid::updateGeometries()
 {
-    {
+    // Without the model Qt's view has no sections to place: the headers are
+    // hidden, so its margins stay empty; its own pass waits for the model.
+    if (modelAttached_) {
         // QTableView's own ranges are for its scrolling, not this one: its changes are not taken up.
         const QScopedValueRollback guard(syncingBars_, true);
         QTableView::updateGeometries();
