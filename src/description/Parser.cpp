@@ -143,6 +143,7 @@ private:
             fail("objects are nested too deeply");
         skipSpace();
         DescriptionObject object;
+        object.settings.reserve(16); // most objects hold fewer: one allocation, no moves
         object.pos = pos();
         if (nextWordIs("inherited") || nextWordIs("inline"))
             fail("only 'object' entries are supported");
