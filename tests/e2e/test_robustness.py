@@ -152,7 +152,9 @@ class RobustnessTest(DisplayTestCase):
                     self.assertGreater(wakeups, 0, what)
                     self.assertLessEqual(wakeups, steps * WAKEUPS_PER_CARET_STEP, what)
                     self.assertLessEqual(calls, steps * CALLS_PER_CARET_STEP, what)
-                    self.assertLessEqual(ticks, 1, what)
+                    # Ticks are sampled, 10 ms each: a redraw can be charged one whole tick,
+                    # the more so under the sanitizers; anything busier takes them all.
+                    self.assertLessEqual(ticks, steps, what)
                 self.assertTrue(program.running(), what)
 
     # -- ending -------------------------------------------------------------
