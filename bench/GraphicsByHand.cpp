@@ -71,7 +71,10 @@ std::unique_ptr<QWidget> buildGraphicsDialogByHand(const QIcon& icon)
 
     auto* fullScreen = new QWidget;
     pages->addTab(fullScreen, QStringLiteral("Full Screen"));
-    labels(fullScreen, {{308, 49, "other way."}, {294, 350, kOptions3}, {280, 335, kOptions2}, {256, 291, kOptions1},
+    labels(fullScreen, {{308, 49, "other way."},
+                        {294, 350, kOptions3},
+                        {280, 335, kOptions2},
+                        {256, 291, kOptions1},
                         {232, 86, "Performance Tips:"}});
     auto* group2 = new QGroupBox(fullScreen);
     group2->setGeometry(8, 8, 369, 201);
@@ -90,7 +93,10 @@ std::unique_ptr<QWidget> buildGraphicsDialogByHand(const QIcon& icon)
 
     auto* windowed = new QWidget;
     pages->addTab(windowed, QStringLiteral("Windowed Mode"));
-    labels(windowed, {{96, 86, "Performance Tips:"}, {120, 361, kTips}, {144, 360, kResize1}, {158, 337, kResize2},
+    labels(windowed, {{96, 86, "Performance Tips:"},
+                      {120, 361, kTips},
+                      {144, 360, kResize1},
+                      {158, 337, kResize2},
                       {172, 326, kResize3}});
     (new QGroupBox(windowed))->setGeometry(8, 8, 369, 73);
     checkBox(windowed, 24, 24, 217, "Don't resize the window automatically");
@@ -98,15 +104,21 @@ std::unique_ptr<QWidget> buildGraphicsDialogByHand(const QIcon& icon)
 
     auto* hardware = new QWidget;
     pages->addTab(hardware, QStringLiteral("3D Hardware"));
-    labels(hardware, {{96, 86, "Performance Tips:"}, {120, 361, kTips}, {144, 360, kResize1}, {158, 337, kResize2},
+    labels(hardware, {{96, 86, "Performance Tips:"},
+                      {120, 361, kTips},
+                      {144, 360, kResize1},
+                      {158, 337, kResize2},
                       {172, 326, kResize3}});
     (new QGroupBox(QStringLiteral("Display Adapter Selection"), hardware))->setGeometry(8, 24, 369, 65);
     combo(hardware, 32, 48, 249)->setEditText(QStringLiteral("Primary Direct3D Adapter"));
 
     auto* advanced = new QWidget;
     pages->addTab(advanced, QStringLiteral("Advanced"));
-    labels(advanced, {{96, 86, "Performance Tips:"}, {120, 291, kOptions1}, {144, 335, kOptions2},
-                      {158, 350, kOptions3}, {172, 49, "other way."}});
+    labels(advanced, {{96, 86, "Performance Tips:"},
+                      {120, 291, kOptions1},
+                      {144, 335, kOptions2},
+                      {158, 350, kOptions3},
+                      {172, 49, "other way."}});
     checkBox(advanced, 24, 24, 217, "Don't resize the window automatically");
     (new QGroupBox(advanced))->setGeometry(8, 8, 369, 73);
     checkBox(advanced, 24, 48, 321, "Limit Maximum Speed (no effect on slow machines)");

@@ -14,11 +14,13 @@ namespace {
 const char* widgetClass(std::string_view kind)
 {
     static const std::map<std::string_view, const char*> classes{
-        {"TButton", "QPushButton"},     {"TBitBtn", "QPushButton"},   {"TCheckBox", "QCheckBox"},
-        {"TRadioButton", "QRadioButton"}, {"TGroupBox", "QGroupBox"},   {"TRadioGroup", "QGroupBox"},
-        {"TComboBox", "QComboBox"},     {"TEdit", "QLineEdit"},       {"TLabel", "QLabel"},
-        {"TBevel", "QFrame"},           {"TShape", "QFrame"},         {"TPageControl", "QTabWidget"},
-        {"TTabSheet", "QWidget"},       {"TStringGrid", "QTableWidget"},
+        {"TButton", "QPushButton"}, {"TBitBtn", "QPushButton"},
+        {"TCheckBox", "QCheckBox"}, {"TRadioButton", "QRadioButton"},
+        {"TGroupBox", "QGroupBox"}, {"TRadioGroup", "QGroupBox"},
+        {"TComboBox", "QComboBox"}, {"TEdit", "QLineEdit"},
+        {"TLabel", "QLabel"},       {"TBevel", "QFrame"},
+        {"TShape", "QFrame"},       {"TPageControl", "QTabWidget"},
+        {"TTabSheet", "QWidget"},   {"TStringGrid", "QTableWidget"},
     };
     auto it = classes.find(kind);
     return it == classes.end() ? nullptr : it->second;

@@ -58,7 +58,8 @@ Synthetic synthetic(int controls)
             for (const char* page : {"A", "B", "C"}) {
                 open("Sheet" + n + page, "TTabSheet", std::string("Caption = '") + page + "'\n");
                 open("PageCheck" + n + page, "TCheckBox", box(8, 8, 100, 17) + "Caption = '&Check'\nend\n");
-                open("PageRadio" + n + page, "TRadioButton", box(8, 32, 100, 17) + "Caption = 'Radio'\nChecked = True\nend\n");
+                open("PageRadio" + n + page, "TRadioButton",
+                     box(8, 32, 100, 17) + "Caption = 'Radio'\nChecked = True\nend\n");
                 t += "end\n";
             }
             t += "end\n";
@@ -74,7 +75,8 @@ Synthetic synthetic(int controls)
         open("Check" + n, "TCheckBox", box(104, 16, 80, 17) + "Caption = 'Check'\nend\n");
         open("Label" + n, "TLabel", box(104, 40, 30, 13) + "Caption = '&Field'\nFocusControl = Edit" + n + "\nend\n");
         open("Edit" + n, "TEdit", box(136, 36, 50, 21) + "end\n");
-        open("Button" + n, "TButton", box(104, 64, 80, 25) + "Caption = 'Go'\nTabOrder = 0\nOnClick = ButtonClick\nend\n");
+        open("Button" + n, "TButton",
+             box(104, 64, 80, 25) + "Caption = 'Go'\nTabOrder = 0\nOnClick = ButtonClick\nend\n");
         open("Single" + n, "TRadioButton", box(104, 90, 80, 17) + "Caption = 'Single'\nend\n");
         t += "end\n";
     }

@@ -12,10 +12,10 @@ namespace quelt::desc {
 class DescriptionError : public std::runtime_error {
 public:
     DescriptionError(SourcePos pos, const std::string& what)
-        : std::runtime_error("line " + std::to_string(pos.line) + ", column " + std::to_string(pos.column) + ": " + what)
+        : std::runtime_error("line " + std::to_string(pos.line) + ", column " + std::to_string(pos.column) + ": " +
+                             what)
         , pos_(pos)
-    {
-    }
+    {}
     SourcePos pos() const { return pos_; }
 
 private:

@@ -1,6 +1,5 @@
 #include "description/DescriptionObject.h"
 
-
 namespace quelt::desc {
 
 namespace {

@@ -30,7 +30,7 @@ struct DescriptionObject {
     std::string name;
     std::string kind; // the root's kind is the window's class name (TForm1 ...)
     SourcePos pos;
-    std::vector<Setting> settings;        // in description order
+    std::vector<Setting> settings;           // in description order
     std::vector<DescriptionObject> children; // in description order
 
     // The last stored value of a setting wins, as applying them in order would give.

@@ -23,20 +23,20 @@ enum class SettingType {
     Integer,
     Boolean,
     String,
-    Enum,       // one identifier of `members`
-    Set,        // a set of identifiers of `members`
+    Enum, // one identifier of `members`
+    Set,  // a set of identifiers of `members`
     StringList,
     Binary,
-    Colour,     // a colour name or an RGB number
-    Charset,    // a character-set name
-    Reference,  // the name of another object of the same description
-    Event,      // the name of a handler of the window class
+    Colour,    // a colour name or an RGB number
+    Charset,   // a character-set name
+    Reference, // the name of another object of the same description
+    Event,     // the name of a handler of the window class
 };
 
 struct SettingInfo {
     std::string_view name;
     SettingType type;
-    std::optional<Value> defaultValue; // empty: none, or computed when the window is built
+    std::optional<Value> defaultValue;     // empty: none, or computed when the window is built
     std::vector<std::string_view> members; // Enum and Set
     std::string_view referenceKind;        // Reference: the kind the target must have ("" = any windowed control)
     std::int64_t min = kNoLimitLow;        // Integer: allowed range
@@ -66,7 +66,8 @@ const std::vector<KindInfo>& allKinds();
 const KindInfo& kindOf(const DescriptionObject& object, bool isRoot);
 
 // The stored value of a setting, or else its kind's default; empty when neither exists.
-std::optional<Value> effectiveValue(const DescriptionObject& object, const KindInfo& kind, std::string_view settingName);
+std::optional<Value> effectiveValue(const DescriptionObject& object, const KindInfo& kind,
+                                    std::string_view settingName);
 
 // Colour and character-set names the descriptions may use.
 const std::vector<std::string_view>& colourNames();

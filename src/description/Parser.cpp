@@ -228,11 +228,13 @@ private:
         std::uint64_t magnitude = 0;
         auto digits = text_.substr(digitsStart, at_ - digitsStart);
         auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, base);
-        const std::uint64_t limit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + (negative ? 1 : 0);
+        const std::uint64_t limit =
+            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + (negative ? 1 : 0);
         if (ec != std::errc() || ptr != digits.data() + digits.size() || magnitude > limit)
             failAt(start, "number out of range");
         if (negative)
-            return magnitude == limit ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
+            return magnitude == limit ? std::numeric_limits<std::int64_t>::min()
+                                      : -static_cast<std::int64_t>(magnitude);
         return static_cast<std::int64_t>(magnitude);
     }
 
@@ -446,9 +448,6 @@ private:
 
 } // namespace
 
-DescriptionObject parseDescription(std::string_view text)
-{
-    return Parser(text).parseRoot();
-}
+DescriptionObject parseDescription(std::string_view text) { return Parser(text).parseRoot(); }
 
 } // namespace quelt::desc

@@ -40,7 +40,8 @@ public:
     void run(const DescriptionObject& root)
     {
         if (root.kind != className_)
-            throw DescriptionError(root.pos, "the description is of class " + root.kind + ", expected " + std::string(className_));
+            throw DescriptionError(root.pos, "the description is of class " + root.kind + ", expected " +
+                                                 std::string(className_));
         visit(root, nullptr, true);
         for (const auto& [object, setting, info] : references_)
             checkReference(*object, *setting, *info);
@@ -96,10 +97,12 @@ private:
     {
         const SettingInfo* info = kind.setting(setting.name);
         if (!info)
-            throw DescriptionError(setting.pos, object.name + ": unknown setting " + setting.name + " of kind " + std::string(kind.name));
+            throw DescriptionError(setting.pos, object.name + ": unknown setting " + setting.name + " of kind " +
+                                                    std::string(kind.name));
         const Value& v = setting.value;
         auto wrongType = [&](const char* expected) {
-            throw DescriptionError(setting.pos, object.name + "." + setting.name + " must be " + expected + ", not " + v.describe());
+            throw DescriptionError(setting.pos,
+                                   object.name + "." + setting.name + " must be " + expected + ", not " + v.describe());
         };
         using VT = Value::Type;
         switch (info->type) {
@@ -107,8 +110,9 @@ private:
             if (!v.is(VT::Integer))
                 wrongType("a whole number");
             if (v.asInteger() < info->min || v.asInteger() > info->max)
-                throw DescriptionError(setting.pos, object.name + "." + setting.name + " = " + v.describe() + " lies outside " +
-                                                        std::to_string(info->min) + " to " + std::to_string(info->max));
+                throw DescriptionError(setting.pos, object.name + "." + setting.name + " = " + v.describe() +
+                                                        " lies outside " + std::to_string(info->min) + " to " +
+                                                        std::to_string(info->max));
             break;
         case SettingType::Boolean:
             if (!v.is(VT::Boolean))
@@ -127,7 +131,8 @@ private:
                 wrongType("a set");
             for (const auto& m : v.asSet())
                 if (!contains(info->members, m))
-                    throw DescriptionError(setting.pos, object.name + "." + setting.name + ": " + m + " is not one of " + listed(info->members));
+                    throw DescriptionError(setting.pos, object.name + "." + setting.name + ": " + m +
+                                                            " is not one of " + listed(info->members));
             break;
         case SettingType::StringList:
             if (!v.is(VT::StringList))
@@ -165,24 +170,25 @@ private:
         const std::string& target = setting.value.asIdentifier();
         auto it = byName_.find(loweredIdentifier(target));
         if (it == byName_.end())
-            throw DescriptionError(setting.pos, object.name + "." + setting.name + " names " + target + ", which the description does not hold");
+            throw DescriptionError(setting.pos, object.name + "." + setting.name + " names " + target +
+                                                    ", which the description does not hold");
         const Entry& entry = it->second;
         if (info.referenceKind.empty()) {
             if (entry.kind->family != Family::Windowed)
-                throw DescriptionError(setting.pos, object.name + "." + setting.name + " must name a windowed control, not " + target);
+                throw DescriptionError(setting.pos, object.name + "." + setting.name +
+                                                        " must name a windowed control, not " + target);
         } else if (entry.kind->name != info.referenceKind) {
-            throw DescriptionError(setting.pos, object.name + "." + setting.name + " must name a " + std::string(info.referenceKind) + ", not " + target);
+            throw DescriptionError(setting.pos, object.name + "." + setting.name + " must name a " +
+                                                    std::string(info.referenceKind) + ", not " + target);
         }
         if (setting.name == "ActivePage" && entry.parent != &object)
-            throw DescriptionError(setting.pos, object.name + ".ActivePage names " + target + ", which is not one of its pages");
+            throw DescriptionError(setting.pos,
+                                   object.name + ".ActivePage names " + target + ", which is not one of its pages");
     }
 };
 
 } // namespace
 
-void validateDescription(const DescriptionObject& root, std::string_view className)
-{
-    Validator(className).run(root);
-}
+void validateDescription(const DescriptionObject& root, std::string_view className) { Validator(className).run(root); }
 
 } // namespace quelt::desc

@@ -2,8 +2,8 @@
 
 #include "ui/Control.h"
 #include "ui/Mnemonic.h"
-#include "ui/TForm.h"
 #include "ui/ShortCut.h"
+#include "ui/TForm.h"
 #include "ui/kinds/TComboBox.h"
 #include "ui/kinds/TEdit.h"
 #include "ui/kinds/TGroupBox.h"
@@ -91,7 +91,10 @@ public:
     bool isValid() const override { return host_ != nullptr; }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return host_ ? host_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return host_ ? QAccessible::queryAccessibleInterface(host_) : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return host_ ? QAccessible::queryAccessibleInterface(host_) : nullptr;
+    }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -289,7 +292,9 @@ private:
 // Radio buttons group by parent in our own code, so Qt's interface takes them for check boxes.
 class RadioButtonAccessible : public QAccessibleWidget {
 public:
-    explicit RadioButtonAccessible(TRadioButton* button) : QAccessibleWidget(button, QAccessible::RadioButton), button_(button) {}
+    explicit RadioButtonAccessible(TRadioButton* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton), button_(button)
+    {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -440,7 +445,8 @@ public:
     {
         if (index < 0)
             return nullptr;
-        return tabs_.get(std::size_t(index), std::size_t(bar_->count()), [&] { return new PageTabAccessible(bar_, index); });
+        return tabs_.get(std::size_t(index), std::size_t(bar_->count()),
+                         [&] { return new PageTabAccessible(bar_, index); });
     }
     int indexOfChild(const QAccessibleInterface* child) const override { return tabs_.indexOf(child); }
     QAccessibleInterface* childAt(int x, int y) const override
@@ -448,7 +454,10 @@ public:
         const int index = bar_->tabAt(bar_->mapFromGlobal(QPoint(x, y)));
         return index >= 0 ? child(index) : nullptr;
     }
-    QAccessibleInterface* focusChild() const override { return bar_->hasFocus() ? child(bar_->currentIndex()) : nullptr; }
+    QAccessibleInterface* focusChild() const override
+    {
+        return bar_->hasFocus() ? child(bar_->currentIndex()) : nullptr;
+    }
 
 private:
     QTabBar* bar_;
@@ -486,8 +495,8 @@ QAccessibleInterface* widgetInterface(QWidget* widget)
     if (!owner)
         return nullptr;
     const QAccessible::Role role = owner->family() == desc::Family::Form ? QAccessible::Client
-                                   : owner->kind() == "TTabSheet"         ? QAccessible::Pane
-                                                                          : QAccessible::Grouping;
+                                   : owner->kind() == "TTabSheet"        ? QAccessible::Pane
+                                                                         : QAccessible::Grouping;
     return new ContainerAccessible(widget, owner, role);
 }
 

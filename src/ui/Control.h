@@ -92,11 +92,11 @@ public:
     // --- what the key router asks of a control ---
     virtual bool takesTypedCharacters() const { return false; } // typed keys go to it, not to mnemonics
     virtual bool usesArrowKeys() const { return false; }
-    virtual bool isButton() const { return false; }             // Enter clicks it while focused
-    virtual bool isDefaultButton() const { return false; }      // Enter clicks it from other controls
-    virtual bool isCancelButton() const { return false; }       // Escape clicks it
-    virtual bool actsOnSpace() const { return false; }          // Space acts on it while focused
-    virtual bool checksWhenArrowedTo() const { return false; }  // radio buttons
+    virtual bool isButton() const { return false; }            // Enter clicks it while focused
+    virtual bool isDefaultButton() const { return false; }     // Enter clicks it from other controls
+    virtual bool isCancelButton() const { return false; }      // Escape clicks it
+    virtual bool actsOnSpace() const { return false; }         // Space acts on it while focused
+    virtual bool checksWhenArrowedTo() const { return false; } // radio buttons
     // Caption whose "&" marks the mnemonic; empty for kinds without one.
     virtual QString mnemonicCaption() const { return {}; }
     // What the control's mnemonic does.

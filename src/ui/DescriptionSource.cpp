@@ -14,7 +14,8 @@ std::optional<std::string_view> ResourceDescriptionSource::find(std::string_view
             return std::nullopt;
     // Stored uncompressed: the text is read in place, without a copy.
     const QResource resource(QStringLiteral(":/descriptions/") +
-                             QString::fromLatin1(className.data(), qsizetype(className.size())) + QStringLiteral(".dfm"));
+                             QString::fromLatin1(className.data(), qsizetype(className.size())) +
+                             QStringLiteral(".dfm"));
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return std::nullopt;
     return std::string_view(reinterpret_cast<const char*>(resource.data()), std::size_t(resource.size()));

@@ -13,7 +13,6 @@
 
 #include <unordered_map>
 
-
 namespace quelt {
 
 BuildScale layoutScale(const QFont& windowFont, int textHeight, bool scaled)
@@ -34,8 +33,8 @@ void FormBuilder::fail(desc::SourcePos pos, const std::string& what) const
     fail("line " + std::to_string(pos.line) + ", column " + std::to_string(pos.column) + ": " + what);
 }
 
-void FormBuilder::build(const DescriptionSource& source, const std::string& className, const std::vector<Member>& members,
-                        const std::vector<HandlerEntry>& handlers)
+void FormBuilder::build(const DescriptionSource& source, const std::string& className,
+                        const std::vector<Member>& members, const std::vector<HandlerEntry>& handlers)
 {
     className_ = className;
     const std::optional<std::string_view> text = source.find(className);
@@ -57,8 +56,9 @@ void FormBuilder::build(const DescriptionSource& source, const std::string& clas
     applySettings(form_, root, formKind);
     createChildren(form_, root);
 
-    const BuildScale scale = layoutScale(form_.controlFont(), int(desc::effectiveValue(root, formKind, "TextHeight")->asInteger()),
-                                         desc::effectiveValue(root, formKind, "Scaled")->asBoolean());
+    const BuildScale scale =
+        layoutScale(form_.controlFont(), int(desc::effectiveValue(root, formKind, "TextHeight")->asInteger()),
+                    desc::effectiveValue(root, formKind, "Scaled")->asBoolean());
     for (const Built& b : built_)
         b.control->realise(scale);
     // Every windowed control exists now, radio group buttons included.
@@ -71,7 +71,8 @@ void FormBuilder::build(const DescriptionSource& source, const std::string& clas
     form_.finishBuild();
 }
 
-void FormBuilder::applySettings(Control& control, const desc::DescriptionObject& description, const desc::KindInfo& kind)
+void FormBuilder::applySettings(Control& control, const desc::DescriptionObject& description,
+                                const desc::KindInfo& kind)
 {
     // A setting that the description leaves out takes the kind's default.
     for (const desc::SettingInfo& info : kind.settings)
@@ -163,7 +164,7 @@ void FormBuilder::bindMembers(const std::vector<Member>& members)
             for (std::size_t m : found->second) {
                 if (!members[m].bind(b.control))
                     fail(b.description->pos, "the member " + members[m].name + " of " + className_ + " cannot hold a " +
-                                                  b.description->kind);
+                                                 b.description->kind);
                 used[m] = bound = true;
             }
         if (!bound)

@@ -29,14 +29,17 @@ std::optional<QImage> readPaletteImage(const Bytes& b, std::size_t at, std::size
         return std::nullopt;
     const auto width = std::int32_t(b.u32(at + 4)), height = std::int32_t(b.u32(at + 8)) / 2;
     const std::uint32_t bits = b.u16(at + 14), compression = b.u32(at + 16), used = b.u32(at + 32);
-    if (width <= 0 || width > 256 || height <= 0 || height > 256 || compression != 0 || (bits != 1 && bits != 4 && bits != 8))
+    if (width <= 0 || width > 256 || height <= 0 || height > 256 || compression != 0 ||
+        (bits != 1 && bits != 4 && bits != 8))
         return std::nullopt;
     const std::uint32_t colours = used ? used : 1u << bits;
     if (colours > 1u << bits)
         return std::nullopt;
     const std::size_t palette = at + 40;
-    const std::size_t colourRow = (std::size_t(width) * bits + 31) / 32 * 4, maskRow = (std::size_t(width) + 31) / 32 * 4;
-    const std::size_t colourBits = palette + 4 * std::size_t(colours), maskBits = colourBits + colourRow * std::size_t(height);
+    const std::size_t colourRow = (std::size_t(width) * bits + 31) / 32 * 4,
+                      maskRow = (std::size_t(width) + 31) / 32 * 4;
+    const std::size_t colourBits = palette + 4 * std::size_t(colours),
+                      maskBits = colourBits + colourRow * std::size_t(height);
     if (maskBits + maskRow * std::size_t(height) > at + length)
         return std::nullopt;
 

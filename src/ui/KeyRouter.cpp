@@ -19,7 +19,8 @@ namespace quelt {
 
 namespace {
 
-constexpr Qt::KeyboardModifiers kModifiers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+constexpr Qt::KeyboardModifiers kModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
 void appendSequence(const Control& parent, std::vector<Control*>& out)
 {

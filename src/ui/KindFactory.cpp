@@ -80,7 +80,8 @@ const std::map<std::string_view, Create>& factories()
         {"TPageControl", windowed<TPageControl>},
         {"TTabSheet", createPage},
         {"TStringGrid", windowed<TStringGrid>},
-        {"TMainMenu", [](const desc::KindInfo& k, Control& parent) { return std::make_unique<TMainMenu>(k, parent.widget()); }},
+        {"TMainMenu",
+         [](const desc::KindInfo& k, Control& parent) { return std::make_unique<TMainMenu>(k, parent.widget()); }},
         {"TMenuItem", createMenuItem},
     };
     return table;

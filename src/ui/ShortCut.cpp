@@ -16,11 +16,21 @@ struct NamedKey {
 
 // Virtual-key codes other than letters, digits and function keys.
 constexpr std::array<NamedKey, 15> kNamedKeys{{
-    {0x08, Qt::Key_Backspace, "BkSp"}, {0x09, Qt::Key_Tab, "Tab"},     {0x0D, Qt::Key_Return, "Enter"},
-    {0x1B, Qt::Key_Escape, "Esc"},     {0x20, Qt::Key_Space, "Space"}, {0x21, Qt::Key_PageUp, "PgUp"},
-    {0x22, Qt::Key_PageDown, "PgDn"},  {0x23, Qt::Key_End, "End"},     {0x24, Qt::Key_Home, "Home"},
-    {0x25, Qt::Key_Left, "Left"},      {0x26, Qt::Key_Up, "Up"},       {0x27, Qt::Key_Right, "Right"},
-    {0x28, Qt::Key_Down, "Down"},      {0x2D, Qt::Key_Insert, "Ins"},  {0x2E, Qt::Key_Delete, "Del"},
+    {0x08, Qt::Key_Backspace, "BkSp"},
+    {0x09, Qt::Key_Tab, "Tab"},
+    {0x0D, Qt::Key_Return, "Enter"},
+    {0x1B, Qt::Key_Escape, "Esc"},
+    {0x20, Qt::Key_Space, "Space"},
+    {0x21, Qt::Key_PageUp, "PgUp"},
+    {0x22, Qt::Key_PageDown, "PgDn"},
+    {0x23, Qt::Key_End, "End"},
+    {0x24, Qt::Key_Home, "Home"},
+    {0x25, Qt::Key_Left, "Left"},
+    {0x26, Qt::Key_Up, "Up"},
+    {0x27, Qt::Key_Right, "Right"},
+    {0x28, Qt::Key_Down, "Down"},
+    {0x2D, Qt::Key_Insert, "Ins"},
+    {0x2E, Qt::Key_Delete, "Del"},
 }};
 
 struct Decoded {

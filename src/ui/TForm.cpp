@@ -10,8 +10,8 @@
 #include "ui/kinds/TMainMenu.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
@@ -146,7 +146,9 @@ void TForm::applySetting(std::string_view name, const desc::Value& v)
         hasMenu_ = true; // attached once every object exists
     else if (name == "BorderStyle") {
         const auto& s = v.asIdentifier();
-        borderStyle_ = s == "bsDialog" ? BorderStyle::Dialog : s == "bsSingle" ? BorderStyle::Single : BorderStyle::Sizeable;
+        borderStyle_ = s == "bsDialog"   ? BorderStyle::Dialog
+                       : s == "bsSingle" ? BorderStyle::Single
+                                         : BorderStyle::Sizeable;
     } else if (name == "BorderIcons")
         borderIcons_ = v.asSet();
     else if (name == "AutoScroll")
@@ -155,8 +157,8 @@ void TForm::applySetting(std::string_view name, const desc::Value& v)
         visibleAtBuild_ = v.asBoolean();
     else if (name == "Enabled")
         setEnabled(v.asBoolean());
-    else if (name == "ActiveControl" || name == "KeyPreview" || name == "Position" ||
-             name == "WindowState" || name == "PixelsPerInch" || name == "TextHeight" || name == "Scaled")
+    else if (name == "ActiveControl" || name == "KeyPreview" || name == "Position" || name == "WindowState" ||
+             name == "PixelsPerInch" || name == "TextHeight" || name == "Scaled")
         ; // references resolve later; the builder scales the layout; the rest keeps its only value
     else
         Control::applySetting(name, v);

@@ -7,8 +7,7 @@ namespace quelt {
 
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3(Application* owner)
-    : TForm(owner)
+TForm3::TForm3(Application* owner) : TForm(owner)
 {
     build("TForm3", {member("Label1", Label1), member("Button1", Button1)}, {});
 }

@@ -7,11 +7,10 @@ namespace quelt {
 
 TForm8* Form8 = nullptr;
 
-TForm8::TForm8(Application* owner)
-    : TForm(owner)
+TForm8::TForm8(Application* owner) : TForm(owner)
 {
     build("TForm8", {member("Label1", Label1), member("Button1", Button1)},
-        {handler("Button1Click", &TForm8::Button1Click)});
+          {handler("Button1Click", &TForm8::Button1Click)});
 }
 
 // OK does not end the showing (its ModalResult is 0): the prompt leaves the

@@ -88,8 +88,7 @@ class Driver : public QObject {
 public:
     Driver(std::mt19937_64& random, long& stepsLeft, std::vector<std::string>& failures)
         : random_(random), stepsLeft_(stepsLeft), failures_(failures)
-    {
-    }
+    {}
 
     void start() { schedule(); }
     long steps() const { return steps_; }
@@ -327,8 +326,8 @@ private:
         const Qt::MouseButton button = chance(8) ? Qt::RightButton : Qt::LeftButton;
         const bool twice = chance(5);
         std::ostringstream what;
-        what << (twice ? "double-click" : "click") << (button == Qt::RightButton ? " right" : "") << " at "
-             << at.x() << "," << at.y() << " in " << window->objectName().toStdString();
+        what << (twice ? "double-click" : "click") << (button == Qt::RightButton ? " right" : "") << " at " << at.x()
+             << "," << at.y() << " in " << window->objectName().toStdString();
         log(what.str());
         sendClick(window->windowHandle(), at, button, twice);
     }
@@ -390,7 +389,8 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 TEST(RandomInput, KeepsOneDialogAtATimeAndEndsWithCode0)
 {
     previousHandler = qInstallMessageHandler(quietOffscreen);
-    const unsigned long start = static_cast<unsigned long>(environmentNumber("QUELT_RANDOM_SEED", std::random_device{}()));
+    const unsigned long start =
+        static_cast<unsigned long>(environmentNumber("QUELT_RANDOM_SEED", std::random_device{}()));
     long stepsLeft = environmentNumber("QUELT_RANDOM_STEPS", 40000);
     const long steps = stepsLeft;
     std::printf("random input: %ld steps from QUELT_RANDOM_SEED=%lu\n", steps, start);

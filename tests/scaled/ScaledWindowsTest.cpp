@@ -104,9 +104,11 @@ TEST_F(Scaled, TheScreenIsAsDenseAsTheScaleFactorSays)
     EXPECT_EQ(quelt::look::windowFontIsEmbedded(), withEmbeddedFonts());
     // The bitmap face would draw its 96-dpi glyphs here; a vector face stands in.
     EXPECT_EQ(quelt::look::windowFontDrawnByStandIn(), withEmbeddedFonts());
-    EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(quelt::look::windowFont().family())) << quelt::look::windowFont().family().toStdString();
+    EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(quelt::look::windowFont().family()))
+        << quelt::look::windowFont().family().toStdString();
     if (withEmbeddedFonts()) {
-        EXPECT_EQ(quelt::look::lineHeight(quelt::look::windowFont()), 13) << "the layouts are measured in the window font";
+        EXPECT_EQ(quelt::look::lineHeight(quelt::look::windowFont()), 13)
+            << "the layouts are measured in the window font";
     }
 }
 
@@ -142,7 +144,8 @@ TEST_F(Scaled, EveryControlKeepsItsStoredGeometry)
             expected.setHeight(scale.fieldHeight);
         EXPECT_EQ(control.bounds(), expected) << form.name().toStdString() << "." << control.name().toStdString();
         if (const QWidget* w = control.widget(); w && !w->isWindow()) {
-            EXPECT_EQ(w->geometry(), control.bounds()) << form.name().toStdString() << "." << control.name().toStdString();
+            EXPECT_EQ(w->geometry(), control.bounds())
+                << form.name().toStdString() << "." << control.name().toStdString();
         }
         ++checked;
     });
@@ -207,8 +210,10 @@ std::vector<Fit> captionFits(Control& control, const QString& where)
         if (label->caption().isEmpty())
             return {};
         const QRectF room(QPointF(0, 0), label->bounds().size());
-        const QRectF needed = QFontMetricsF(label->controlFont()).boundingRect(room, label->textFlags(), label->caption());
-        return {{where, needed.width(), room.width()}, {where + QStringLiteral(" (height)"), needed.height(), room.height()}};
+        const QRectF needed =
+            QFontMetricsF(label->controlFont()).boundingRect(room, label->textFlags(), label->caption());
+        return {{where, needed.width(), room.width()},
+                {where + QStringLiteral(" (height)"), needed.height(), room.height()}};
     }
     if (auto* b = dynamic_cast<TCheckBox*>(&control))
         return {buttonFit(where, *b, QStyle::SE_CheckBoxContents)};
@@ -264,7 +269,8 @@ int inkHeight(const QImage& image, const QRect& r, QColor background)
         for (int x = std::max(0, r.left()); x <= std::min(image.width() - 1, r.right()); ++x) {
             const QColor c = image.pixelColor(x, y);
             if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
-                    std::abs(c.blue() - background.blue()) > 192) {
+                    std::abs(c.blue() - background.blue()) >
+                192) {
                 top = top < 0 ? y : top;
                 bottom = y;
                 break;
@@ -309,7 +315,9 @@ TEST_F(Scaled, ScreenshotsOfEveryWindowAndPage)
             settle();
             const QImage image = test::look(form);
             EXPECT_EQ(image.size(), QSize(std::lround(form->width() * factor), std::lround(form->height() * factor)));
-            saveScreenshot(form, shotName(form->name() + (paged.empty() ? QString() : QStringLiteral("-page-") + QString::number(page + 1))));
+            saveScreenshot(
+                form, shotName(form->name() +
+                               (paged.empty() ? QString() : QStringLiteral("-page-") + QString::number(page + 1))));
             for (Control* c : form->objects()) {
                 auto* label = dynamic_cast<TLabel*>(c);
                 QWidget* host = label && label->parentControl() ? label->parentControl()->childHost() : nullptr;

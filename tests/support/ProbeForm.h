@@ -52,8 +52,7 @@ public:
 // program's own descriptions come back afterwards.
 class Descriptions {
 public:
-    explicit Descriptions(Application& app, std::map<std::string, std::string, std::less<>> texts)
-        : app_(app)
+    explicit Descriptions(Application& app, std::map<std::string, std::string, std::less<>> texts) : app_(app)
     {
         auto source = std::make_unique<MapDescriptionSource>(std::move(texts));
         source_ = source.get();

@@ -120,8 +120,8 @@ end
 inline ProbeForm::Declares samplerDeclares()
 {
     return {"TProbe",
-            {"Label1", "Edit1", "Button1", "Button2", "Group1", "Radio1", "Radio2", "Check1", "Check2", "Button3", "Pages",
-             "Page1", "PButton1", "Page2", "PCheck", "PButton2"},
+            {"Label1", "Edit1", "Button1", "Button2", "Group1", "Radio1", "Radio2", "Check1", "Check2", "Button3",
+             "Pages", "Page1", "PButton1", "Page2", "PCheck", "PButton2"},
             {"Button1Click", "Button2Click"}};
 }
 

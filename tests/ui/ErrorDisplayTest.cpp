@@ -101,8 +101,9 @@ TEST(ErrorDisplay, DisablesEveryWindowWhileShownAndReactivatesTheActiveOneAfter)
 
 TEST(ErrorDisplay, AFailureInAnEventHandlerReachesItAndTheProgramGoesOn)
 {
-    Descriptions d(app(), {{"TProbe", formHeader("Probe", "TProbe") +
-                                          "  object Go: TButton\n    Caption = 'Go'\n    OnClick = GoClick\n  end\nend\n"}});
+    Descriptions d(app(),
+                   {{"TProbe", formHeader("Probe", "TProbe") +
+                                   "  object Go: TButton\n    Caption = 'Go'\n    OnClick = GoClick\n  end\nend\n"}});
     ProbeForm form(&app(), {"TProbe", {"Go"}, {"GoClick"}});
     int runs = 0;
     form.actions["GoClick"] = [&] {

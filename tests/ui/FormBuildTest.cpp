@@ -59,10 +59,11 @@ TEST(FormBuild, AWindowWithoutSettingsTakesTheFormDefaults)
 
 TEST(FormBuild, AStoredClientSizeIsTheClientAreaExactly)
 {
-    auto form = buildProbe(formHeader("Probe", "TProbe",
-                                      "  Left = 415\n  Top = 335\n  BorderStyle = bsDialog\n  BorderIcons = [biSystemMenu, biHelp]\n"
-                                      "  Caption = 'A && B'\n  ClientWidth = 187\n  ClientHeight = 59\n") +
-                           "end\n");
+    auto form = buildProbe(
+        formHeader("Probe", "TProbe",
+                   "  Left = 415\n  Top = 335\n  BorderStyle = bsDialog\n  BorderIcons = [biSystemMenu, biHelp]\n"
+                   "  Caption = 'A && B'\n  ClientWidth = 187\n  ClientHeight = 59\n") +
+        "end\n");
     EXPECT_EQ(form->clientArea()->size(), QSize(187, 59));
     EXPECT_EQ(form->size(), QSize(187, 59));
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "a dialog frame is not resizable";
@@ -80,11 +81,13 @@ TEST(FormBuild, TheClientAreaShowsTheWindowColour)
         QRgb colour;
     };
     // The scheme's window colour, a colour of the window's own, the same stored as a number.
-    for (const Case& c : {Case{"", 0xFFC0C0C0}, Case{"  Color = clYellow\n", 0xFFFFFF00}, Case{"  Color = 8421376\n", 0xFF008080}}) {
+    for (const Case& c :
+         {Case{"", 0xFFC0C0C0}, Case{"  Color = clYellow\n", 0xFFFFFF00}, Case{"  Color = 8421376\n", 0xFF008080}}) {
         SCOPED_TRACE(c.settings);
         // Without controls the surface is empty: the client area shows through.
-        auto form = buildProbe(formHeader("Probe", "TProbe", std::string("  ClientWidth = 60\n  ClientHeight = 40\n") + c.settings) +
-                               "end\n");
+        auto form = buildProbe(
+            formHeader("Probe", "TProbe", std::string("  ClientWidth = 60\n  ClientHeight = 40\n") + c.settings) +
+            "end\n");
         const QImage image = test::look(form->clientArea());
         ASSERT_EQ(image.size(), QSize(60, 40));
         int other = 0;
@@ -139,7 +142,8 @@ TEST(FormBuild, ReferencesResolveToLaterObjectsAndMembersBindByName)
 
 TEST(FormBuild, ASettingLeftOutTakesTheKindsDefault)
 {
-    auto form = buildProbe(formHeader("Probe", "TProbe") + "  object Shape1: TShape\n  end\nend\n", {"TProbe", {"Shape1"}, {}});
+    auto form =
+        buildProbe(formHeader("Probe", "TProbe") + "  object Shape1: TShape\n  end\nend\n", {"TProbe", {"Shape1"}, {}});
     const TShape* shape = form->get<TShape>("Shape1");
     EXPECT_EQ(shape->bounds(), QRect(0, 0, 65, 65));
     EXPECT_EQ(shape->brushColour(), QColor(Qt::white));
@@ -178,16 +182,25 @@ TEST_P(FormBuildFaults, FailTheBuildWithAClearMessage)
 INSTANTIATE_TEST_SUITE_P(
     Table, FormBuildFaults,
     testing::Values(
-        BuildFault{"  object S: TWidget\n  end\n", {"S"}, {}, "TProbe: line 2, column 3: unknown kind TWidget of object S"},
-        BuildFault{"  Colour = clRed\n", {}, {}, "TProbe: line 2, column 3: Probe: unknown setting Colour of kind TForm"},
+        BuildFault{
+            "  object S: TWidget\n  end\n", {"S"}, {}, "TProbe: line 2, column 3: unknown kind TWidget of object S"},
+        BuildFault{
+            "  Colour = clRed\n", {}, {}, "TProbe: line 2, column 3: Probe: unknown setting Colour of kind TForm"},
         BuildFault{"  object S: TShape\n  end\n", {}, {}, "TProbe: line 2, column 3: TProbe declares no member S"},
         BuildFault{"", {"Shape1"}, {}, "TProbe: the description holds no object for the member Shape1"},
         BuildFault{"  object M: TMainMenu\n    object I: TMenuItem\n      OnClick = IClick\n    end\n  end\n",
-                   {"M", "I"}, {}, "TProbe: line 4, column 7: I.OnClick names the handler IClick, which TProbe does not declare"},
-        BuildFault{"  object M: TMainMenu\n    object I: TMenuItem\n      ShortCut = 255\n    end\n  end\n", {"M", "I"}, {},
+                   {"M", "I"},
+                   {},
+                   "TProbe: line 4, column 7: I.OnClick names the handler IClick, which TProbe does not declare"},
+        BuildFault{"  object M: TMainMenu\n    object I: TMenuItem\n      ShortCut = 255\n    end\n  end\n",
+                   {"M", "I"},
+                   {},
                    "TProbe: line 4, column 7: I.ShortCut: the code 255 names no key"},
         BuildFault{"  Caption = 'open\n", {}, {}, "TProbe: line 2, column 18: unterminated string"},
-        BuildFault{"  Menu = Nothing\n", {}, {}, "TProbe: line 2, column 3: Probe.Menu names Nothing, which the description does not hold"}));
+        BuildFault{"  Menu = Nothing\n",
+                   {},
+                   {},
+                   "TProbe: line 2, column 3: Probe.Menu names Nothing, which the description does not hold"}));
 
 TEST(FormBuild, AMemberOfAnotherKindFailsTheBuild)
 {
@@ -221,7 +234,8 @@ TEST(FormBuild, LayoutScalesWithTheLineHeightOfTheWindowFont)
         }
     ASSERT_FALSE(face.isEmpty()) << "no scalable font installed";
     const auto text = [&](bool scaled) {
-        return "object Probe: TProbe\n  Font.Name = '" + face.toStdString() + "'\n  Font.Height = -22\n  ClientWidth = 100\n"
+        return "object Probe: TProbe\n  Font.Name = '" + face.toStdString() +
+               "'\n  Font.Height = -22\n  ClientWidth = 100\n"
                "  ClientHeight = 50\n  Scaled = " +
                std::string(scaled ? "True" : "False") +
                "\n  Left = 30\n  Top = 40\n"
@@ -236,7 +250,8 @@ TEST(FormBuild, LayoutScalesWithTheLineHeightOfTheWindowFont)
     auto scaled = buildProbe(text(true), {"TProbe", {"Button1", "Edit1"}, {}});
     EXPECT_EQ(scaled->clientArea()->size(), QSize(s(100), s(50)));
     EXPECT_EQ(scaled->get("Button1")->bounds(), QRect(s(10), s(10), s(75), s(25)));
-    EXPECT_EQ(scaled->get("Edit1")->bounds(), QRect(s(10), s(40), s(121), line + 8)) << "an edit field's height follows the font";
+    EXPECT_EQ(scaled->get("Edit1")->bounds(), QRect(s(10), s(40), s(121), line + 8))
+        << "an edit field's height follows the font";
     EXPECT_EQ(scaled->pos(), QPoint(30, 40)) << "the screen position is never scaled";
 
     auto unscaled = buildProbe(text(false), {"TProbe", {"Button1", "Edit1"}, {}});

@@ -1,7 +1,7 @@
 // Icon data read by the program's own reader: the same images as Qt's
 // reader gives, and Qt's reader for what the program's does not read.
-#include "ui/DescriptionSource.h"
 #include "ui/IconData.h"
+#include "ui/DescriptionSource.h"
 
 #include "description/Parser.h"
 
@@ -72,7 +72,8 @@ std::vector<std::uint8_t> oneImageIcon(int width, int height, std::uint32_t bits
         put32(image, i == 4 ? colours : 0);
     for (std::uint32_t c = 0; c < colours; ++c)
         put32(image, (c * 0x3B5D1Fu + 0x102030u) & 0xFFFFFF);
-    const std::size_t colourRow = (std::size_t(width) * bits + 31) / 32 * 4, maskRow = (std::size_t(width) + 31) / 32 * 4;
+    const std::size_t colourRow = (std::size_t(width) * bits + 31) / 32 * 4,
+                      maskRow = (std::size_t(width) + 31) / 32 * 4;
     std::vector<std::uint8_t> colour(colourRow * std::size_t(height)), mask(maskRow * std::size_t(height));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -82,7 +83,8 @@ std::vector<std::uint8_t> oneImageIcon(int width, int height, std::uint32_t bits
                 colour[row * colourRow + bit / 8] |= std::uint8_t(((x + 2 * y) % colours) << (8 - bits - bit % 8));
             } else {
                 for (std::uint32_t k = 0; k < bits / 8; ++k)
-                    colour[row * colourRow + std::size_t(x) * bits / 8 + k] = std::uint8_t(40 * x + 7 * y + 90 * k + 255 * (k == 3));
+                    colour[row * colourRow + std::size_t(x) * bits / 8 + k] =
+                        std::uint8_t(40 * x + 7 * y + 90 * k + 255 * (k == 3));
             }
             if ((x + y) % 3 == 0)
                 mask[row * maskRow + std::size_t(x) / 8] |= std::uint8_t(0x80 >> (x % 8));
@@ -130,8 +132,10 @@ TEST(IconData, PaletteBitmapsOfEveryDepthAndOddWidthsReadAsQtReadsThem)
         int width, height;
         std::uint32_t bits, colours;
     };
-    for (const Case& c : {Case{5, 3, 1, 2}, Case{7, 4, 4, 16}, Case{3, 2, 4, 5}, Case{9, 5, 8, 256}, Case{33, 2, 8, 40}}) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", " + std::to_string(c.bits) + " bits");
+    for (const Case& c :
+         {Case{5, 3, 1, 2}, Case{7, 4, 4, 16}, Case{3, 2, 4, 5}, Case{9, 5, 8, 256}, Case{33, 2, 8, 40}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", " + std::to_string(c.bits) +
+                     " bits");
         expectSameAsQt(oneImageIcon(c.width, c.height, c.bits, c.colours));
     }
 }

@@ -50,17 +50,14 @@ protected:
     std::unique_ptr<ProbeForm> form;
 };
 
-TEST_F(KeyRouterTest, TheFirstShowingFocusesTheFirstTabStop)
-{
-    EXPECT_EQ(focusedName(), QStringLiteral("Button1"));
-}
+TEST_F(KeyRouterTest, TheFirstShowingFocusesTheFirstTabStop) { EXPECT_EQ(focusedName(), QStringLiteral("Button1")); }
 
 TEST_F(KeyRouterTest, TabFollowsTheTabSequenceDepthFirstAndWraps)
 {
     // Group boxes, unchecked radio buttons, disabled controls, pages and
     // everything on the hidden page are skipped.
     EXPECT_EQ(tabWalk(9), (std::vector<std::string>{"Button2", "Edit1", "Radio2", "Check1", "Check2", "Pages", "PCheck",
-                                                     "PButton2", "Button1"}));
+                                                    "PButton2", "Button1"}));
 }
 
 TEST_F(KeyRouterTest, ShiftTabRunsBackwardsFromTheFirstStopToTheLast)
@@ -204,18 +201,19 @@ TEST_F(KeyRouterTest, MnemonicsActByKind)
         const char* call;
     };
     // A button's mnemonic clicks it and leaves the focus where it was.
-    for (const Case& c : {Case{Qt::Key_A, Qt::AltModifier, "PCheck", "Button1Click:Button1"},
-                          Case{Qt::Key_A, Qt::NoModifier, "PCheck", "Button1Click:Button1"},
-                          Case{Qt::Key_A, Qt::ShiftModifier, "PCheck", "Button1Click:Button1"},
-                          Case{Qt::Key_G, Qt::AltModifier, "Radio2", ""},
-                          Case{Qt::Key_O, Qt::AltModifier, "Radio1", ""},
-                          Case{Qt::Key_L, Qt::AltModifier, "Edit1", ""}}) {
+    for (const Case& c :
+         {Case{Qt::Key_A, Qt::AltModifier, "PCheck", "Button1Click:Button1"},
+          Case{Qt::Key_A, Qt::NoModifier, "PCheck", "Button1Click:Button1"},
+          Case{Qt::Key_A, Qt::ShiftModifier, "PCheck", "Button1Click:Button1"},
+          Case{Qt::Key_G, Qt::AltModifier, "Radio2", ""}, Case{Qt::Key_O, Qt::AltModifier, "Radio1", ""},
+          Case{Qt::Key_L, Qt::AltModifier, "Edit1", ""}}) {
         SCOPED_TRACE(QKeySequence(int(c.mods) | c.key).toString().toStdString());
         get("PCheck")->takeFocus();
         form->calls.clear();
         press(c.key, c.mods);
         EXPECT_EQ(focusedName().toStdString(), c.focus);
-        EXPECT_EQ(form->calls, std::string(c.call).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.call});
+        EXPECT_EQ(form->calls,
+                  std::string(c.call).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.call});
     }
     // A radio button's mnemonic only gives it the focus.
     EXPECT_FALSE(get<TRadioButton>("Radio1")->isChecked());
@@ -296,9 +294,9 @@ TEST(KeyRouterSequence, ControlsInsideHiddenOrDisabledContainersCannotTakeTheFoc
     std::vector<std::string> sequence;
     for (Control* c : KeyRouter::tabSequence(form))
         sequence.push_back(c->name().toStdString());
-    EXPECT_EQ(sequence, (std::vector<std::string>{"Button1", "Button2", "Edit1", "Group1", "Radio1", "Radio2", "Check1",
-                                                  "Check2", "Button3", "Pages", "Page1", "PButton1", "Page2", "PCheck",
-                                                  "PButton2"}));
+    EXPECT_EQ(sequence,
+              (std::vector<std::string>{"Button1", "Button2", "Edit1", "Group1", "Radio1", "Radio2", "Check1", "Check2",
+                                        "Button3", "Pages", "Page1", "PButton1", "Page2", "PCheck", "PButton2"}));
 }
 
 } // namespace

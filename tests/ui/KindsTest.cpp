@@ -50,7 +50,7 @@ std::vector<std::string> objectNames(const std::string& body)
 }
 
 std::unique_ptr<ProbeForm> build(const std::string& body, std::vector<std::string> handlers = {},
-    const std::string& formSettings = "  ClientWidth = 400\n  ClientHeight = 300\n")
+                                 const std::string& formSettings = "  ClientWidth = 400\n  ClientHeight = 300\n")
 {
     Descriptions d(app(), {{"TProbe", formHeader("Probe", "TProbe", formSettings) + body + "end\n"}});
     return std::unique_ptr<ProbeForm>(new ProbeForm(&app(), {"TProbe", objectNames(body), std::move(handlers)}));
@@ -66,10 +66,7 @@ std::unique_ptr<ProbeForm> shown(const std::string& body, std::vector<std::strin
 }
 
 // The client area as the user sees it.
-QImage shot(ProbeForm& form)
-{
-    return look(form.clientArea());
-}
+QImage shot(ProbeForm& form) { return look(form.clientArea()); }
 
 // A picture setting's value: the bitmap file of `image` after its 4-byte little-endian length.
 std::string glyphData(const QImage& image)
@@ -107,13 +104,13 @@ struct DefaultCase {
     QRect bounds;
     bool tabStop;
     std::function<QString(Control*)> text; // what the control shows as its caption or text
-    QRgb colour = kFace; // the parent's, but for edit fields
+    QRgb colour = kFace;                   // the parent's, but for edit fields
 };
 
 TEST(KindsDefaults, ADescriptionWithoutSettingsGivesTheKindsDefaults)
 {
     const auto buttonText = [](Control* c) { return dynamic_cast<QAbstractButton*>(c)->text(); };
-    const std::vector<DefaultCase> cases {
+    const std::vector<DefaultCase> cases{
         {"TLabel", {0, 0, 65, 17}, false, [](Control* c) { return static_cast<TLabel*>(c)->caption(); }},
         {"TBevel", {0, 0, 50, 50}, false, nullptr},
         {"TShape", {0, 0, 65, 65}, false, nullptr},
@@ -186,10 +183,10 @@ TEST(KindsDefaults, APageWithoutSettingsHasNoCaptionAndFillsThePageArea)
 TEST(KindsLabel, AnAmpersandMarksTheMnemonicAndIsNotShownTwoShowOne)
 {
     // Each pair is drawn alike: with "&" as a mnemonic mark, and as plain text.
-    const std::string body = obj("Marked", "TLabel", "Left = 8\nTop = 8\nCaption = 'A&&B'\n")
-        + obj("Plain", "TLabel", "Left = 8\nTop = 40\nCaption = 'A&B'\nShowAccelChar = False\n")
-        + obj("Mnemonic", "TLabel", "Left = 8\nTop = 72\nCaption = '&Fish'\n")
-        + obj("NoMark", "TLabel", "Left = 8\nTop = 104\nCaption = 'Fish'\nShowAccelChar = False\n");
+    const std::string body = obj("Marked", "TLabel", "Left = 8\nTop = 8\nCaption = 'A&&B'\n") +
+                             obj("Plain", "TLabel", "Left = 8\nTop = 40\nCaption = 'A&B'\nShowAccelChar = False\n") +
+                             obj("Mnemonic", "TLabel", "Left = 8\nTop = 72\nCaption = '&Fish'\n") +
+                             obj("NoMark", "TLabel", "Left = 8\nTop = 104\nCaption = 'Fish'\nShowAccelChar = False\n");
     auto form = shown(body);
     const QImage image = shot(*form);
     const QSize size(65, 17);
@@ -223,16 +220,16 @@ TEST(KindsLabel, AnOpaqueLabelFillsItsBoundsBeforeItsTextATransparentOneDoesNot)
         const char* transparent;
         QRgb around; // what shows around the text inside the bounds
     };
-    for (const Case& c : {Case {"False", kRed}, Case {"True", kLime}}) {
+    for (const Case& c : {Case{"False", kRed}, Case{"True", kLime}}) {
         SCOPED_TRACE(std::string("Transparent = ") + c.transparent);
-        const std::string body
-            = obj("Under", "TShape",
-                  "Left = 0\nTop = 0\nWidth = 200\nHeight = 100\nBrush.Color = clLime\nPen.Style = psClear\n")
-            + obj("Label1", "TLabel",
+        const std::string body =
+            obj("Under", "TShape",
+                "Left = 0\nTop = 0\nWidth = 200\nHeight = 100\nBrush.Color = clLime\nPen.Style = psClear\n") +
+            obj("Label1", "TLabel",
                 std::string(
                     "Left = 20\nTop = 20\nWidth = 120\nHeight = 30\nAutoSize = False\nCaption = 'Text'\nColor = clRed\n"
-                    "Transparent = ")
-                    + c.transparent + "\n");
+                    "Transparent = ") +
+                    c.transparent + "\n");
         auto form = shown(body);
         const QImage image = shot(*form);
         const QRect bounds(20, 20, 120, 30);
@@ -250,12 +247,12 @@ TEST(KindsLabel, ALabelUnderAWindowedSiblingIsHiddenWhereTheyOverlap)
 {
     // The label comes later in the description and is still beneath.
     for (const char* kind :
-        {"TButton", "TBitBtn", "TCheckBox", "TRadioButton", "TEdit", "TGroupBox", "TRadioGroup", "TPageControl"}) {
+         {"TButton", "TBitBtn", "TCheckBox", "TRadioButton", "TEdit", "TGroupBox", "TRadioGroup", "TPageControl"}) {
         SCOPED_TRACE(kind);
-        const std::string body = obj("Windowed", kind, "Left = 40\nTop = 40\nWidth = 80\nHeight = 40\n")
-            + obj("Label1", "TLabel",
-                "Left = 20\nTop = 20\nWidth = 160\nHeight = 100\nAutoSize = False\n"
-                "Caption = 'Under'\nColor = clRed\n");
+        const std::string body = obj("Windowed", kind, "Left = 40\nTop = 40\nWidth = 80\nHeight = 40\n") +
+                                 obj("Label1", "TLabel",
+                                     "Left = 20\nTop = 20\nWidth = 160\nHeight = 100\nAutoSize = False\n"
+                                     "Caption = 'Under'\nColor = clRed\n");
         auto form = shown(body);
         const QImage image = shot(*form);
         const QRect over = form->get("Windowed")->widget()->geometry();
@@ -271,9 +268,10 @@ TEST(KindsLabel, AutoSizeFitsTheBoundsWhenTheCaptionChangesAfterTheBuild)
         const char* settings;
         bool fits;
     };
-    for (const Case& c : {Case {"", true}, Case {"AutoSize = True\n", true}, Case {"AutoSize = False\n", false}}) {
+    for (const Case& c : {Case{"", true}, Case{"AutoSize = True\n", true}, Case{"AutoSize = False\n", false}}) {
         SCOPED_TRACE(c.settings);
-        auto form = shown(obj("Label1", "TLabel",
+        auto form = shown(obj(
+            "Label1", "TLabel",
             std::string("Left = 10\nTop = 10\nWidth = 200\nHeight = 40\nCaption = 'A'\nColor = clRed\n") + c.settings));
         auto* label = form->get<TLabel>("Label1");
         EXPECT_EQ(label->bounds(), QRect(10, 10, 200, 40)) << "the stored bounds stay at the build";
@@ -300,14 +298,15 @@ TEST(KindsBevel, ABoxDrawsOnlyItsOnePixelOutline)
         const char* style;
         QRgb topLeft, bottomRight;
     };
-    for (const Case& c : {Case {"", kShadow, kLight}, Case {"Style = bsLowered\n", kShadow, kLight},
-             Case {"Style = bsRaised\n", kLight, kShadow}}) {
+    for (const Case& c : {Case{"", kShadow, kLight}, Case{"Style = bsLowered\n", kShadow, kLight},
+                          Case{"Style = bsRaised\n", kLight, kShadow}}) {
         SCOPED_TRACE(c.style);
         // Something coloured beneath shows inside the outline.
-        auto form = shown(obj("Under", "TShape",
-                              "Left = 0\nTop = 0\nWidth = 100\nHeight = 80\nBrush.Color = clRed\nPen.Style = psClear\n")
-            + obj("Bevel1", "TBevel",
-                std::string("Left = 10\nTop = 5\nWidth = 60\nHeight = 40\nShape = bsBox\n") + c.style));
+        auto form =
+            shown(obj("Under", "TShape",
+                      "Left = 0\nTop = 0\nWidth = 100\nHeight = 80\nBrush.Color = clRed\nPen.Style = psClear\n") +
+                  obj("Bevel1", "TBevel",
+                      std::string("Left = 10\nTop = 5\nWidth = 60\nHeight = 40\nShape = bsBox\n") + c.style));
         const QImage image = shot(*form);
         const int l = 10, t = 5, r = 69, b = 44;
         EXPECT_EQ(countOther(image, QRect(l, t, 1, b - t + 1), c.topLeft, "left column"), 0);
@@ -324,7 +323,7 @@ TEST(KindsBevel, ABoxDrawsOnlyItsOnePixelOutline)
 TEST(KindsShape, ARectangleWithoutPenFillsItsBoundsLessTheLastColumnAndRow)
 {
     auto form = shown(obj("Shape1", "TShape",
-        "Left = 10\nTop = 10\nWidth = 20\nHeight = 15\nBrush.Color = clRed\nPen.Style = psClear\n"));
+                          "Left = 10\nTop = 10\nWidth = 20\nHeight = 15\nBrush.Color = clRed\nPen.Style = psClear\n"));
     const QImage image = shot(*form);
     EXPECT_EQ(countOther(image, QRect(10, 10, 19, 14), kRed, "fill"), 0);
     EXPECT_EQ(countOther(image, QRect(29, 10, 1, 15), kFace, "last column"), 0);
@@ -334,10 +333,11 @@ TEST(KindsShape, ARectangleWithoutPenFillsItsBoundsLessTheLastColumnAndRow)
 // ---------------------------------------------------------------------------
 // TButton and TBitBtn
 
-const std::string kTwoButtons = obj("One", "TButton", "Left = 8\nTop = 8\nCaption = '&One'\nOnClick = OneClick\n")
-    + obj("Two", "TButton", "Left = 100\nTop = 8\nCaption = 'Two'\nModalResult = 7\nOnClick = TwoClick\n")
-    + obj("Edit1", "TEdit", "Left = 8\nTop = 50\n")
-    + obj("Check1", "TCheckBox", "Left = 8\nTop = 80\nCaption = 'Check'\n");
+const std::string kTwoButtons =
+    obj("One", "TButton", "Left = 8\nTop = 8\nCaption = '&One'\nOnClick = OneClick\n") +
+    obj("Two", "TButton", "Left = 100\nTop = 8\nCaption = 'Two'\nModalResult = 7\nOnClick = TwoClick\n") +
+    obj("Edit1", "TEdit", "Left = 8\nTop = 50\n") +
+    obj("Check1", "TCheckBox", "Left = 8\nTop = 80\nCaption = 'Check'\n");
 
 TEST(KindsButton, TheModalResultIsSetBeforeOnClickRuns)
 {
@@ -346,7 +346,7 @@ TEST(KindsButton, TheModalResultIsSetBeforeOnClickRuns)
     form->actions["TwoClick"] = [&] { seen = form->ModalResult(); };
     click(form->get<QWidget>("Two"));
     EXPECT_EQ(seen, 7);
-    EXPECT_EQ(form->calls, std::vector<std::string> {"TwoClick:Two"});
+    EXPECT_EQ(form->calls, std::vector<std::string>{"TwoClick:Two"});
 }
 
 TEST(KindsButton, ItIsDrawnAsTheDefaultButtonExactlyWhileItHasTheFocus)
@@ -358,8 +358,8 @@ TEST(KindsButton, ItIsDrawnAsTheDefaultButtonExactlyWhileItHasTheFocus)
         const char* focus;
         bool oneDefault, twoDefault;
     };
-    for (const Step& s : {Step {"One", true, false}, Step {"Two", false, true}, Step {"Edit1", false, false},
-             Step {"Check1", false, false}, Step {"One", true, false}}) {
+    for (const Step& s : {Step{"One", true, false}, Step{"Two", false, true}, Step{"Edit1", false, false},
+                          Step{"Check1", false, false}, Step{"One", true, false}}) {
         SCOPED_TRACE(s.focus);
         if (focusedName() != QString::fromUtf8(s.focus)) {
             // Through the keyboard, as the user moves it.
@@ -374,7 +374,7 @@ TEST(KindsButton, ItIsDrawnAsTheDefaultButtonExactlyWhileItHasTheFocus)
         // button's bevel reaches its edges: white at the top left, black at
         // the bottom right, grey inside that.
         const QImage image = shot(*form);
-        for (auto [button, isDefault] : {std::pair {one, s.oneDefault}, std::pair {two, s.twoDefault}}) {
+        for (auto [button, isDefault] : {std::pair{one, s.oneDefault}, std::pair{two, s.twoDefault}}) {
             const QRect g = button->geometry();
             SCOPED_TRACE(button->name().toStdString());
             EXPECT_EQ(image.pixel(g.topLeft()), isDefault ? kBlack : kLight);
@@ -394,10 +394,10 @@ TEST(KindsButton, EnterAndSpaceClickItOnlyWhileItIsFocused)
         Qt::Key key;
         std::vector<std::string> calls;
     };
-    for (const Case& c : {Case {"One", Qt::Key_Return, {"OneClick:One"}}, Case {"One", Qt::Key_Space, {"OneClick:One"}},
-             Case {"Two", Qt::Key_Enter, {"TwoClick:Two"}}, Case {"Two", Qt::Key_Space, {"TwoClick:Two"}},
-             Case {"Edit1", Qt::Key_Return, {}}, Case {"Edit1", Qt::Key_Space, {}}, Case {"Check1", Qt::Key_Return, {}},
-             Case {"Check1", Qt::Key_Space, {}}}) {
+    for (const Case& c : {Case{"One", Qt::Key_Return, {"OneClick:One"}}, Case{"One", Qt::Key_Space, {"OneClick:One"}},
+                          Case{"Two", Qt::Key_Enter, {"TwoClick:Two"}}, Case{"Two", Qt::Key_Space, {"TwoClick:Two"}},
+                          Case{"Edit1", Qt::Key_Return, {}}, Case{"Edit1", Qt::Key_Space, {}},
+                          Case{"Check1", Qt::Key_Return, {}}, Case{"Check1", Qt::Key_Space, {}}}) {
         SCOPED_TRACE(std::string(c.focus) + " " + QKeySequence(c.key).toString().toStdString());
         auto form = shown(kTwoButtons, {"OneClick", "TwoClick"});
         form->get(c.focus)->takeFocus();
@@ -414,14 +414,14 @@ TEST(KindsButton, ItsMnemonicClicksItAndLeavesTheFocusWhereItWas)
     form->get("Check1")->takeFocus();
     press(Qt::Key_O, Qt::AltModifier);
     press(Qt::Key_O);
-    EXPECT_EQ(form->calls, (std::vector<std::string> {"OneClick:One", "OneClick:One"}));
+    EXPECT_EQ(form->calls, (std::vector<std::string>{"OneClick:One", "OneClick:One"}));
     EXPECT_EQ(focusedName(), QStringLiteral("Check1"));
 }
 
 TEST(KindsBitBtn, TheGlyphComesFromTheDataAndItsBottomLeftColourIsTransparent)
 {
-    auto form = shown(obj("Other", "TButton", "Left = 100\nTop = 8\nCaption = 'Other'\n")
-        + obj("Bit", "TBitBtn", "Left = 8\nTop = 8\nWidth = 49\nHeight = 49\n" + glyphData(testGlyph())));
+    auto form = shown(obj("Other", "TButton", "Left = 100\nTop = 8\nCaption = 'Other'\n") +
+                      obj("Bit", "TBitBtn", "Left = 8\nTop = 8\nWidth = 49\nHeight = 49\n" + glyphData(testGlyph())));
     auto* bit = form->get<TBitBtn>("Bit");
     const QImage glyph = bit->glyph().toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(glyph.size(), QSize(9, 7));
@@ -465,9 +465,9 @@ TEST(KindsBitBtn, BrokenPictureDataFailsTheBuild)
         const char* data;
         const char* message;
     };
-    for (const Case& c : {Case {"{0100}", "the picture data is too short"},
-             Case {"{FF00000042}", "the picture data is shorter than its stated length"},
-             Case {"{0400000001020304}", "the picture data is not a bitmap"}}) {
+    for (const Case& c : {Case{"{0100}", "the picture data is too short"},
+                          Case{"{FF00000042}", "the picture data is shorter than its stated length"},
+                          Case{"{0400000001020304}", "the picture data is not a bitmap"}}) {
         SCOPED_TRACE(c.data);
         std::string failure = "(built)";
         try {
@@ -481,9 +481,9 @@ TEST(KindsBitBtn, BrokenPictureDataFailsTheBuild)
 
 TEST(KindsBitBtn, ACustomButtonWithoutModalResultOnlyTakesTheFocusWhenClicked)
 {
-    auto form = build(obj("One", "TButton", "Left = 100\nTop = 8\nCaption = 'One'\n")
-        + obj("Bit", "TBitBtn",
-            "Left = 8\nTop = 8\nWidth = 49\nHeight = 49\nKind = bkCustom\n" + glyphData(testGlyph())));
+    auto form = build(obj("One", "TButton", "Left = 100\nTop = 8\nCaption = 'One'\n") +
+                      obj("Bit", "TBitBtn",
+                          "Left = 8\nTop = 8\nWidth = 49\nHeight = 49\nKind = bkCustom\n" + glyphData(testGlyph())));
     ASSERT_TRUE(form->get<TBitBtn>("Bit")->tabStop());
     bool focusedAfter = false, stillShown = false;
     int resultAfter = -1;
@@ -509,14 +509,14 @@ TEST(KindsGroupBox, AnEtchedFrameWithTheCaptionOnTheTopEdgeOrUnbroken)
     for (const char* kind : {"TGroupBox", "TRadioGroup"})
         for (const char* caption : {"", "Caption"}) {
             SCOPED_TRACE(std::string(kind) + " '" + caption + "'");
-            auto form = shown(obj("Group", kind,
-                std::string("Left = 10\nTop = 10\nWidth = 150\nHeight = 80\nCaption = '") + caption + "'\n"));
+            auto form =
+                shown(obj("Group", kind,
+                          std::string("Left = 10\nTop = 10\nWidth = 150\nHeight = 80\nCaption = '") + caption + "'\n"));
             const QImage image = shot(*form);
             // The frame runs through the middle of the caption's 13-pixel line.
             const int l = 10, r = 159, t = 10 + 5, b = 89;
-            const int captionEnd = *caption
-                ? 10 + 8 + QFontMetrics(form->controlFont()).horizontalAdvance(QString::fromUtf8(caption))
-                : l;
+            const int captionEnd =
+                *caption ? 10 + 8 + QFontMetrics(form->controlFont()).horizontalAdvance(QString::fromUtf8(caption)) : l;
             for (int x = l; x <= r; ++x) {
                 const bool gap = x >= l + 8 && x < captionEnd;
                 const QRgb top = image.pixel(x, t), below = image.pixel(x, t + 1);
@@ -546,9 +546,10 @@ TEST(KindsGroupBox, ItsInsideHidesDrawnControlsOfTheParentBeneath)
 {
     for (const char* kind : {"TGroupBox", "TRadioGroup"}) {
         SCOPED_TRACE(kind);
-        auto form = shown(obj("Group", kind, "Left = 10\nTop = 10\nWidth = 150\nHeight = 80\n")
-            + obj("Under", "TShape",
-                "Left = 0\nTop = 0\nWidth = 300\nHeight = 200\nBrush.Color = clRed\nPen.Style = psClear\n"));
+        auto form =
+            shown(obj("Group", kind, "Left = 10\nTop = 10\nWidth = 150\nHeight = 80\n") +
+                  obj("Under", "TShape",
+                      "Left = 0\nTop = 0\nWidth = 300\nHeight = 200\nBrush.Color = clRed\nPen.Style = psClear\n"));
         const QImage image = shot(*form);
         EXPECT_EQ(countOf(image, QRect(10, 10, 150, 80), kRed), 0);
         EXPECT_EQ(image.pixel(9, 9), kRed);
@@ -558,9 +559,10 @@ TEST(KindsGroupBox, ItsInsideHidesDrawnControlsOfTheParentBeneath)
 
 TEST(KindsGroupBox, GroupsAreNeverTabStops)
 {
-    auto form = shown(obj("First", "TButton", "Caption = 'First'\n")
-        + obj("Group", "TGroupBox", "Top = 30\nTabStop = True\n" + obj("Inner", "TButton", "Left = 8\nTop = 16\n"))
-        + obj("Radios", "TRadioGroup", "Left = 200\nTop = 30\nTabStop = True\nItems.Strings = (\n'a'\n'b')\n"));
+    auto form = shown(
+        obj("First", "TButton", "Caption = 'First'\n") +
+        obj("Group", "TGroupBox", "Top = 30\nTabStop = True\n" + obj("Inner", "TButton", "Left = 8\nTop = 16\n")) +
+        obj("Radios", "TRadioGroup", "Left = 200\nTop = 30\nTabStop = True\nItems.Strings = (\n'a'\n'b')\n"));
     EXPECT_FALSE(form->get("Group")->tabStop());
     EXPECT_FALSE(form->get("Radios")->tabStop());
     EXPECT_EQ(form->get<QWidget>("Group")->focusPolicy(), Qt::NoFocus);
@@ -569,25 +571,27 @@ TEST(KindsGroupBox, GroupsAreNeverTabStops)
         press(Qt::Key_Tab);
         walk.push_back(focusedName().toStdString());
     }
-    EXPECT_EQ(walk, (std::vector<std::string> {"Inner", "First", "Inner"})) << "the radio group has no checked button";
+    EXPECT_EQ(walk, (std::vector<std::string>{"Inner", "First", "Inner"})) << "the radio group has no checked button";
     click(form->get<QWidget>("Group"));
     EXPECT_EQ(focusedName(), QStringLiteral("Inner")) << "a click on the frame takes no focus";
 }
 
 TEST(KindsGroupBox, TheGroupsMnemonicFocusesItsFirstTabStopElseItsFirstFocusableControl)
 {
-    const std::string body = obj("Start", "TButton", "Left = 300\nTop = 250\nCaption = 'Start'\n")
-        + obj("GA", "TGroupBox",
-            "Caption = '&Alpha'\n" + obj("A1", "TRadioButton", "Left = 8\nTop = 16\n")
-                + obj("A2", "TButton", "Left = 8\nTop = 40\n"))
-        + obj("GB", "TGroupBox",
-            "Left = 190\nTop = 0\nCaption = '&Beta'\n" + obj("B1", "TRadioButton", "Left = 8\nTop = 16\n")
-                + obj("B2", "TRadioButton", "Left = 8\nTop = 40\n"))
-        + obj("GC", "TGroupBox",
-            "Left = 0\nTop = 110\nCaption = '&Gamma'\n" + obj("C1", "TButton", "Left = 8\nTop = 16\nEnabled = False\n"))
-        + obj("RD", "TRadioGroup",
-            "Left = 190\nTop = 110\nCaption = '&Delta'\nItems.Strings = (\n'x'\n'y')\nItemIndex = 1\n")
-        + obj("RE", "TRadioGroup",
+    const std::string body =
+        obj("Start", "TButton", "Left = 300\nTop = 250\nCaption = 'Start'\n") +
+        obj("GA", "TGroupBox",
+            "Caption = '&Alpha'\n" + obj("A1", "TRadioButton", "Left = 8\nTop = 16\n") +
+                obj("A2", "TButton", "Left = 8\nTop = 40\n")) +
+        obj("GB", "TGroupBox",
+            "Left = 190\nTop = 0\nCaption = '&Beta'\n" + obj("B1", "TRadioButton", "Left = 8\nTop = 16\n") +
+                obj("B2", "TRadioButton", "Left = 8\nTop = 40\n")) +
+        obj("GC", "TGroupBox",
+            "Left = 0\nTop = 110\nCaption = '&Gamma'\n" +
+                obj("C1", "TButton", "Left = 8\nTop = 16\nEnabled = False\n")) +
+        obj("RD", "TRadioGroup",
+            "Left = 190\nTop = 110\nCaption = '&Delta'\nItems.Strings = (\n'x'\n'y')\nItemIndex = 1\n") +
+        obj("RE", "TRadioGroup",
             "Left = 0\nTop = 220\nHeight = 70\nCaption = '&Epsilon'\nItems.Strings = (\n'x'\n'y')\n");
     auto form = shown(body);
     auto* delta = form->get<TRadioGroup>("RD");
@@ -597,8 +601,8 @@ TEST(KindsGroupBox, TheGroupsMnemonicFocusesItsFirstTabStopElseItsFirstFocusable
         Control* to;
     };
     for (const Case& c :
-        {Case {Qt::Key_A, form->get("A2")}, Case {Qt::Key_B, form->get("B1")}, Case {Qt::Key_G, form->get("Start")},
-            Case {Qt::Key_D, delta->buttons()[1]}, Case {Qt::Key_E, epsilon->buttons()[0]}}) {
+         {Case{Qt::Key_A, form->get("A2")}, Case{Qt::Key_B, form->get("B1")}, Case{Qt::Key_G, form->get("Start")},
+          Case{Qt::Key_D, delta->buttons()[1]}, Case{Qt::Key_E, epsilon->buttons()[0]}}) {
         SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
         form->get("Start")->takeFocus();
         press(c.key, Qt::AltModifier);
@@ -615,11 +619,12 @@ TEST(KindsRadioGroup, ItemsMakeOneRadioButtonEachAndItemIndexChecksOne)
         int checked;
     };
     for (const Case& c :
-        {Case {"", -1}, Case {"ItemIndex = 0\n", 0}, Case {"ItemIndex = 2\n", 2}, Case {"ItemIndex = 3\n", -1}}) {
+         {Case{"", -1}, Case{"ItemIndex = 0\n", 0}, Case{"ItemIndex = 2\n", 2}, Case{"ItemIndex = 3\n", -1}}) {
         SCOPED_TRACE(c.itemIndex);
-        auto form = shown(obj("Group", "TRadioGroup",
-            std::string("Left = 10\nTop = 10\nCaption = 'Colour'\nItems.Strings = (\n'&Red'\n'Green'\n'Blue')\n")
-                + c.itemIndex));
+        auto form = shown(
+            obj("Group", "TRadioGroup",
+                std::string("Left = 10\nTop = 10\nCaption = 'Colour'\nItems.Strings = (\n'&Red'\n'Green'\n'Blue')\n") +
+                    c.itemIndex));
         auto* group = form->get<TRadioGroup>("Group");
         ASSERT_EQ(group->buttons().size(), 3u);
         EXPECT_EQ(group->itemIndex(), c.checked);
@@ -645,10 +650,10 @@ TEST(KindsRadioGroup, ItemsMakeOneRadioButtonEachAndItemIndexChecksOne)
 TEST(KindsRadioGroup, WithoutItemsItGroupsNothing)
 {
     // Radio buttons of the window lying over the empty radio group stay one group with the window's other radio button.
-    auto form = shown(obj("Group", "TRadioGroup", "Left = 0\nTop = 0\nWidth = 185\nHeight = 105\nCaption = 'Empty'\n")
-        + obj("Over1", "TRadioButton", "Left = 10\nTop = 20\nCaption = 'Over 1'\nChecked = True\n")
-        + obj("Over2", "TRadioButton", "Left = 10\nTop = 50\nCaption = 'Over 2'\n")
-        + obj("Outside", "TRadioButton", "Left = 200\nTop = 20\nCaption = 'Outside'\n"));
+    auto form = shown(obj("Group", "TRadioGroup", "Left = 0\nTop = 0\nWidth = 185\nHeight = 105\nCaption = 'Empty'\n") +
+                      obj("Over1", "TRadioButton", "Left = 10\nTop = 20\nCaption = 'Over 1'\nChecked = True\n") +
+                      obj("Over2", "TRadioButton", "Left = 10\nTop = 50\nCaption = 'Over 2'\n") +
+                      obj("Outside", "TRadioButton", "Left = 200\nTop = 20\nCaption = 'Outside'\n"));
     auto* over1 = form->get<TRadioButton>("Over1");
     auto* over2 = form->get<TRadioButton>("Over2");
     auto* outside = form->get<TRadioButton>("Outside");
@@ -664,14 +669,15 @@ TEST(KindsRadioGroup, WithoutItemsItGroupsNothing)
 // ---------------------------------------------------------------------------
 // TRadioButton and TCheckBox
 
-const std::string kRadioGroups = obj("G1", "TGroupBox",
-                                     obj("A1", "TRadioButton", "Left = 8\nTop = 16\nChecked = True\n")
-                                         + obj("A2", "TRadioButton", "Left = 8\nTop = 40\n"))
-    + obj("G2", "TGroupBox",
-        "Left = 200\n" + obj("B1", "TRadioButton", "Left = 8\nTop = 16\nChecked = True\n")
-            + obj("B2", "TRadioButton", "Left = 8\nTop = 40\n"))
-    + obj("F1", "TRadioButton", "Left = 8\nTop = 120\nChecked = True\n")
-    + obj("F2", "TRadioButton", "Left = 8\nTop = 150\n");
+const std::string kRadioGroups =
+    obj("G1", "TGroupBox",
+        obj("A1", "TRadioButton", "Left = 8\nTop = 16\nChecked = True\n") +
+            obj("A2", "TRadioButton", "Left = 8\nTop = 40\n")) +
+    obj("G2", "TGroupBox",
+        "Left = 200\n" + obj("B1", "TRadioButton", "Left = 8\nTop = 16\nChecked = True\n") +
+            obj("B2", "TRadioButton", "Left = 8\nTop = 40\n")) +
+    obj("F1", "TRadioButton", "Left = 8\nTop = 120\nChecked = True\n") +
+    obj("F2", "TRadioButton", "Left = 8\nTop = 150\n");
 
 TEST(KindsRadioButton, CheckingOneUnchecksItsSiblingsOnly)
 {
@@ -680,8 +686,8 @@ TEST(KindsRadioButton, CheckingOneUnchecksItsSiblingsOnly)
         const char* clicked;
         std::vector<std::string> checked;
     };
-    for (const Case& c : {Case {"A2", {"A2", "B1", "F1"}}, Case {"B2", {"A2", "B2", "F1"}},
-             Case {"F2", {"A2", "B2", "F2"}}, Case {"A1", {"A1", "B2", "F2"}}}) {
+    for (const Case& c : {Case{"A2", {"A2", "B1", "F1"}}, Case{"B2", {"A2", "B2", "F1"}},
+                          Case{"F2", {"A2", "B2", "F2"}}, Case{"A1", {"A1", "B2", "F2"}}}) {
         SCOPED_TRACE(c.clicked);
         click(form->get<QWidget>(c.clicked));
         std::vector<std::string> checked;
@@ -701,8 +707,9 @@ TEST(KindsRadioButton, ATabStopExactlyWhileChecked)
         const char* settings;
         bool checked;
     };
-    for (const Case& c : {Case {"", false}, Case {"Checked = True\n", true}, Case {"TabStop = True\n", false},
-             Case {"Checked = True\nTabStop = False\n", true}, Case {"TabStop = True\nChecked = False\n", false}}) {
+    for (const Case& c :
+         {Case{"", false}, Case{"Checked = True\n", true}, Case{"TabStop = True\n", false},
+          Case{"Checked = True\nTabStop = False\n", true}, Case{"TabStop = True\nChecked = False\n", false}}) {
         SCOPED_TRACE(c.settings);
         auto form = build(obj("R", "TRadioButton", c.settings) + obj("S", "TRadioButton", "Top = 30\n"));
         EXPECT_EQ(form->get<TRadioButton>("R")->isChecked(), c.checked);
@@ -735,18 +742,21 @@ TEST(KindsCheckBox, AClickStepsThroughItsStates)
         std::vector<Qt::CheckState> clicks;
     };
     using S = Qt::CheckState;
-    for (const Case& c : {Case {"", S::Unchecked, {S::Checked, S::Unchecked, S::Checked}},
-             Case {"State = cbChecked\n", S::Checked, {S::Unchecked, S::Checked}},
-             Case {"Checked = True\n", S::Checked, {S::Unchecked, S::Checked}},
-             // Without AllowGrayed, grayed is never reached again.
-             Case {"State = cbGrayed\n", S::PartiallyChecked, {S::Checked, S::Unchecked, S::Checked, S::Unchecked}},
-             Case {"AllowGrayed = True\n", S::Unchecked,
-                 {S::PartiallyChecked, S::Checked, S::Unchecked, S::PartiallyChecked}},
-             Case {"AllowGrayed = True\nState = cbChecked\n", S::Checked,
-                 {S::Unchecked, S::PartiallyChecked, S::Checked}}}) {
+    for (const Case& c :
+         {Case{"", S::Unchecked, {S::Checked, S::Unchecked, S::Checked}},
+          Case{"State = cbChecked\n", S::Checked, {S::Unchecked, S::Checked}},
+          Case{"Checked = True\n", S::Checked, {S::Unchecked, S::Checked}},
+          // Without AllowGrayed, grayed is never reached again.
+          Case{"State = cbGrayed\n", S::PartiallyChecked, {S::Checked, S::Unchecked, S::Checked, S::Unchecked}},
+          Case{"AllowGrayed = True\n",
+               S::Unchecked,
+               {S::PartiallyChecked, S::Checked, S::Unchecked, S::PartiallyChecked}},
+          Case{"AllowGrayed = True\nState = cbChecked\n",
+               S::Checked,
+               {S::Unchecked, S::PartiallyChecked, S::Checked}}}) {
         SCOPED_TRACE(c.settings);
-        auto form
-            = shown(obj("Check", "TCheckBox", std::string("Left = 8\nTop = 8\nCaption = 'Check'\n") + c.settings));
+        auto form =
+            shown(obj("Check", "TCheckBox", std::string("Left = 8\nTop = 8\nCaption = 'Check'\n") + c.settings));
         auto* check = form->get<TCheckBox>("Check");
         EXPECT_EQ(check->checkState(), c.start);
         std::vector<S> seen;
@@ -772,8 +782,8 @@ TEST(KindsEdit, TextReadOnlyAndMaxLength)
         const char* typed;
         const char* result;
     };
-    for (const Case& c : {Case {"Text = 'abc'\n", "xy", "abcxy"}, Case {"Text = 'abc'\nReadOnly = True\n", "xy", "abc"},
-             Case {"MaxLength = 3\n", "abcdef", "abc"}, Case {"MaxLength = 0\n", "abcdef", "abcdef"}}) {
+    for (const Case& c : {Case{"Text = 'abc'\n", "xy", "abcxy"}, Case{"Text = 'abc'\nReadOnly = True\n", "xy", "abc"},
+                          Case{"MaxLength = 3\n", "abcdef", "abc"}, Case{"MaxLength = 0\n", "abcdef", "abcdef"}}) {
         SCOPED_TRACE(c.settings);
         auto form = shown(obj("Edit1", "TEdit", std::string("Left = 8\nTop = 8\n") + c.settings));
         auto* edit = form->get<TEdit>("Edit1");
@@ -786,8 +796,8 @@ TEST(KindsEdit, TextReadOnlyAndMaxLength)
 
 TEST(KindsEdit, TheHeightFollowsTheFontUnlessAutoSizeIsOff)
 {
-    auto form = build(
-        obj("Auto", "TEdit", "Height = 50\n") + obj("Fixed", "TEdit", "Top = 60\nHeight = 50\nAutoSize = False\n"));
+    auto form = build(obj("Auto", "TEdit", "Height = 50\n") +
+                      obj("Fixed", "TEdit", "Top = 60\nHeight = 50\nAutoSize = False\n"));
     EXPECT_EQ(form->get("Auto")->bounds(), QRect(0, 0, 121, 21));
     EXPECT_EQ(form->get<QWidget>("Auto")->height(), 21);
     EXPECT_EQ(form->get("Fixed")->bounds(), QRect(0, 60, 121, 50));
@@ -795,31 +805,32 @@ TEST(KindsEdit, TheHeightFollowsTheFontUnlessAutoSizeIsOff)
 
 TEST(KindsEdit, ItTakesTypedCharactersEvenMnemonicLetters)
 {
-    auto form
-        = shown(obj("Edit1", "TEdit") + obj("Alpha", "TButton", "Top = 40\nCaption = '&Alpha'\nOnClick = AlphaClick\n"),
-            {"AlphaClick"});
+    auto form =
+        shown(obj("Edit1", "TEdit") + obj("Alpha", "TButton", "Top = 40\nCaption = '&Alpha'\nOnClick = AlphaClick\n"),
+              {"AlphaClick"});
     ASSERT_EQ(focusedName(), QStringLiteral("Edit1"));
     type(QStringLiteral("aAa"));
     EXPECT_EQ(form->get<TEdit>("Edit1")->text(), QStringLiteral("aAa"));
     EXPECT_TRUE(form->calls.empty());
     press(Qt::Key_A, Qt::AltModifier);
-    EXPECT_EQ(form->calls, std::vector<std::string> {"AlphaClick:Alpha"}) << "with Alt it is the mnemonic";
+    EXPECT_EQ(form->calls, std::vector<std::string>{"AlphaClick:Alpha"}) << "with Alt it is the mnemonic";
     EXPECT_EQ(form->get<TEdit>("Edit1")->text(), QStringLiteral("aAa"));
 }
 
 // ---------------------------------------------------------------------------
 // TPageControl and TTabSheet
 
-const std::string kPages = obj("Before", "TButton", "Caption = 'Before'\n")
-    + obj("Pages", "TPageControl",
-        "Top = 40\nWidth = 300\nHeight = 150\nActivePage = Page2\nMultiLine = True\n"
-            + obj("Page1", "TTabSheet",
-                "Caption = 'First page'\nTabStop = True\n" + obj("Check1", "TCheckBox", "Caption = '&Kept'\n")
-                    + obj("Edit1", "TEdit", "Top = 30\n"))
-            + obj("Page2", "TTabSheet",
-                "Caption = 'Second page'\nTabStop = True\n" + obj("Corner", "TButton", "Caption = 'Corner'\n"))
-            + obj("Page3", "TTabSheet", "Caption = 'A third page'\n")
-            + obj("Page4", "TTabSheet", "Caption = 'A fourth page'\n"));
+const std::string kPages =
+    obj("Before", "TButton", "Caption = 'Before'\n") +
+    obj("Pages", "TPageControl",
+        "Top = 40\nWidth = 300\nHeight = 150\nActivePage = Page2\nMultiLine = True\n" +
+            obj("Page1", "TTabSheet",
+                "Caption = 'First page'\nTabStop = True\n" + obj("Check1", "TCheckBox", "Caption = '&Kept'\n") +
+                    obj("Edit1", "TEdit", "Top = 30\n")) +
+            obj("Page2", "TTabSheet",
+                "Caption = 'Second page'\nTabStop = True\n" + obj("Corner", "TButton", "Caption = 'Corner'\n")) +
+            obj("Page3", "TTabSheet", "Caption = 'A third page'\n") +
+            obj("Page4", "TTabSheet", "Caption = 'A fourth page'\n"));
 
 TEST(KindsPageControl, OneRowOfTabsAndTheActivePageShownEvenWhenLater)
 {
@@ -850,8 +861,8 @@ TEST(KindsPageControl, PageCoordinatesStartAtThePageAreaBelowTheTabs)
     // Nothing of the page control's edge lies under the page.
     const QImage image = shot(*form);
     const QPoint window = corner->mapTo(form->surface(), QPoint(0, 0));
-    const QRect page(
-        form->get<QWidget>("Page2")->mapTo(form->surface(), QPoint(0, 0)), form->get<QWidget>("Page2")->size());
+    const QRect page(form->get<QWidget>("Page2")->mapTo(form->surface(), QPoint(0, 0)),
+                     form->get<QWidget>("Page2")->size());
     EXPECT_EQ(page.topLeft(), window);
     EXPECT_EQ(
         countOther(image, QRect(page.left() + 80, page.top(), page.width() - 80, page.height()), kFace, "the page"), 0);
@@ -867,7 +878,7 @@ TEST(KindsPageControl, PagesAreNotTabStopsAndHiddenPagesHoldNoFocus)
         press(Qt::Key_Tab);
         walk.push_back(focusedName().toStdString());
     }
-    EXPECT_EQ(walk, (std::vector<std::string> {"Pages", "Corner", "Before", "Pages"}));
+    EXPECT_EQ(walk, (std::vector<std::string>{"Pages", "Corner", "Before", "Pages"}));
     for (const char* name : {"Check1", "Edit1"})
         EXPECT_FALSE(form->get(name)->canTakeFocus()) << name;
     press(Qt::Key_K, Qt::AltModifier);
@@ -902,7 +913,7 @@ TEST(KindsStacking, ALaterWindowedSiblingLiesAboveAnEarlierOne)
     struct Case {
         bool checkBoxLater;
     };
-    for (const Case& c : {Case {true}, Case {false}}) {
+    for (const Case& c : {Case{true}, Case{false}}) {
         SCOPED_TRACE(c.checkBoxLater ? "check box later" : "check box earlier");
         // The check box lies across the radio group's top edge, where its frame runs.
         const std::string group = obj("Group", "TRadioGroup", "Left = 10\nTop = 10\nWidth = 185\nHeight = 105\n");
@@ -913,7 +924,7 @@ TEST(KindsStacking, ALaterWindowedSiblingLiesAboveAnEarlierOne)
         const QImage own = look(box);
         EXPECT_EQ(image.copy(box->geometry()) == own, c.checkBoxLater) << "the check box shows whole, frame hidden";
         EXPECT_EQ(form->surface()->childAt(box->geometry().center()),
-            c.checkBoxLater ? static_cast<QWidget*>(box) : form->get<QWidget>("Group"));
+                  c.checkBoxLater ? static_cast<QWidget*>(box) : form->get<QWidget>("Group"));
         clickAt(form->surface(), box->geometry().center());
         EXPECT_EQ(box->isChecked(), c.checkBoxLater) << "the click reaches the control on top";
     }
@@ -921,12 +932,13 @@ TEST(KindsStacking, ALaterWindowedSiblingLiesAboveAnEarlierOne)
 
 TEST(KindsStacking, AControlInsideADisabledGroupBoxCannotTakeTheFocus)
 {
-    auto form = shown(obj("First", "TButton", "Caption = 'First'\n")
-            + obj("Group", "TGroupBox",
-                "Top = 40\nCaption = 'Group'\nEnabled = False\n"
-                    + obj("Inner", "TButton", "Left = 8\nTop = 16\nCaption = '&Inner'\nOnClick = InnerClick\n")
-                    + obj("InnerCheck", "TCheckBox", "Left = 8\nTop = 50\n")),
-        {"InnerClick"});
+    auto form =
+        shown(obj("First", "TButton", "Caption = 'First'\n") +
+                  obj("Group", "TGroupBox",
+                      "Top = 40\nCaption = 'Group'\nEnabled = False\n" +
+                          obj("Inner", "TButton", "Left = 8\nTop = 16\nCaption = '&Inner'\nOnClick = InnerClick\n") +
+                          obj("InnerCheck", "TCheckBox", "Left = 8\nTop = 50\n")),
+              {"InnerClick"});
     for (const char* name : {"Inner", "InnerCheck"})
         EXPECT_FALSE(form->get(name)->canTakeFocus()) << name;
     press(Qt::Key_Tab);

@@ -21,9 +21,10 @@ namespace {
 constexpr QRgb kNavy = 0xFF000080, kWhite = 0xFFFFFFFF, kBlack = 0xFF000000, kSilver = 0xFFC0C0C0;
 
 // The grid the program's window uses.
-const std::string kProgramGrid = "    Width = 257\n    Height = 273\n    ColCount = 3\n    DefaultColWidth = 100\n"
-                                 "    DefaultRowHeight = 15\n    FixedCols = 0\n    FixedRows = 0\n    GridLineWidth = 0\n"
-                                 "    ScrollBars = ssNone\n";
+const std::string kProgramGrid =
+    "    Width = 257\n    Height = 273\n    ColCount = 3\n    DefaultColWidth = 100\n"
+    "    DefaultRowHeight = 15\n    FixedCols = 0\n    FixedRows = 0\n    GridLineWidth = 0\n"
+    "    ScrollBars = ssNone\n";
 
 // 6 x 12 cells of 40 x 20 with a fixed column and row; three scrollable
 // columns and four scrollable rows show whole.
@@ -128,10 +129,11 @@ TEST(StringGrid, LinesFollowGridLineWidthAndOptions)
         int width;
         bool fixedVertical, vertical, fixedHorizontal, horizontal;
     };
-    for (const Case& c : {Case{"", 1, true, true, true, true}, Case{"    GridLineWidth = 0\n", 0, false, false, false, false},
-                          Case{"    GridLineWidth = 2\n", 2, true, true, true, true},
-                          Case{"    Options = [goFixedVertLine, goFixedHorzLine, goHorzLine]\n", 1, true, false, true, true},
-                          Case{"    Options = [goVertLine]\n", 1, false, true, false, false}}) {
+    for (const Case& c :
+         {Case{"", 1, true, true, true, true}, Case{"    GridLineWidth = 0\n", 0, false, false, false, false},
+          Case{"    GridLineWidth = 2\n", 2, true, true, true, true},
+          Case{"    Options = [goFixedVertLine, goFixedHorzLine, goHorzLine]\n", 1, true, false, true, true},
+          Case{"    Options = [goVertLine]\n", 1, false, true, false, false}}) {
         SCOPED_TRACE(c.settings);
         auto form = buildGrid(std::string("    Width = 400\n    Height = 200\n    ScrollBars = ssNone\n") + c.settings);
         TStringGrid* grid = show(*form);
@@ -215,8 +217,12 @@ TEST(StringGrid, KeysMoveTheCurrentCellWithinTheScrollableCells)
         {"Left stops at the fixed column", {{Qt::Key_Left, none}}, {1, 1}, {1, 1, 1, 1}, 1, 1},
         {"Up stops at the fixed row", {{Qt::Key_Up, none}}, {1, 1}, {1, 1, 1, 1}, 1, 1},
         {"Down twice", {{Qt::Key_Down, none}, {Qt::Key_Down, none}}, {1, 3}, {1, 3, 1, 1}, 1, 1},
-        {"Right into column 4 scrolls one column", {{Qt::Key_Right, none}, {Qt::Key_Right, none}, {Qt::Key_Right, none}},
-         {4, 1}, {4, 1, 1, 1}, 2, 1},
+        {"Right into column 4 scrolls one column",
+         {{Qt::Key_Right, none}, {Qt::Key_Right, none}, {Qt::Key_Right, none}},
+         {4, 1},
+         {4, 1, 1, 1},
+         2,
+         1},
         {"Right stops at the last column", std::vector<K>(9, {Qt::Key_Right, none}), {5, 1}, {5, 1, 1, 1}, 3, 1},
         {"Down into row 6 scrolls whole rows", std::vector<K>(5, {Qt::Key_Down, none}), {1, 6}, {1, 6, 1, 1}, 1, 3},
         {"End", {{Qt::Key_End, none}}, {5, 1}, {5, 1, 1, 1}, 3, 1},
@@ -229,10 +235,21 @@ TEST(StringGrid, KeysMoveTheCurrentCellWithinTheScrollableCells)
         {"Ctrl+End, Ctrl+Home", {{Qt::Key_End, ctrl}, {Qt::Key_Home, ctrl}}, {1, 1}, {1, 1, 1, 1}, 1, 1},
         {"Shift+Right, Shift+Down", {{Qt::Key_Right, shift}, {Qt::Key_Down, shift}}, {2, 2}, {1, 1, 2, 2}, 1, 1},
         {"Shift+Left past the anchor",
-         {{Qt::Key_Right, none}, {Qt::Key_Right, none}, {Qt::Key_Left, shift}, {Qt::Key_Left, shift}, {Qt::Key_Left, shift}},
-         {1, 1}, {1, 1, 3, 1}, 1, 1},
-        {"Shift+Down, Shift+Up, Shift+Up", {{Qt::Key_Down, shift}, {Qt::Key_Up, shift}, {Qt::Key_Up, shift}}, {1, 1},
-         {1, 1, 1, 1}, 1, 1},
+         {{Qt::Key_Right, none},
+          {Qt::Key_Right, none},
+          {Qt::Key_Left, shift},
+          {Qt::Key_Left, shift},
+          {Qt::Key_Left, shift}},
+         {1, 1},
+         {1, 1, 3, 1},
+         1,
+         1},
+        {"Shift+Down, Shift+Up, Shift+Up",
+         {{Qt::Key_Down, shift}, {Qt::Key_Up, shift}, {Qt::Key_Up, shift}},
+         {1, 1},
+         {1, 1, 1, 1},
+         1,
+         1},
         {"a plain key ends the block", {{Qt::Key_Down, shift}, {Qt::Key_Down, none}}, {1, 3}, {1, 3, 1, 1}, 1, 1},
         {"Shift+End, Shift+Page Down", {{Qt::Key_End, shift}, {Qt::Key_PageDown, shift}}, {5, 5}, {1, 1, 5, 5}, 3, 5},
     };
@@ -326,8 +343,8 @@ TEST(StringGrid, ScrollBarsShowOnlyWhereTheSettingAllows)
         const char* value;
         bool horizontal, vertical;
     };
-    for (const Case& c : {Case{"ssNone", false, false}, Case{"ssHorizontal", true, false}, Case{"ssVertical", false, true},
-                          Case{"ssBoth", true, true}}) {
+    for (const Case& c : {Case{"ssNone", false, false}, Case{"ssHorizontal", true, false},
+                          Case{"ssVertical", false, true}, Case{"ssBoth", true, true}}) {
         SCOPED_TRACE(c.value);
         auto form = buildGrid(std::string("    Width = 200\n    Height = 100\n    ScrollBars = ") + c.value + "\n");
         TStringGrid* grid = show(*form);
@@ -407,7 +424,8 @@ TEST(StringGrid, TypedKeysEnterAndF2NeverEditACell)
     EXPECT_EQ(grid->currentCell(), QPoint(0, 0)) << "no search by the typed letters";
     for (int row = 0; row < grid->rowCount(); ++row)
         for (int col = 0; col < grid->colCount(); ++col)
-            EXPECT_EQ(grid->cell(col, row), col == 0 && row == 3 ? QStringLiteral("beta") : QString()) << col << ", " << row;
+            EXPECT_EQ(grid->cell(col, row), col == 0 && row == 3 ? QStringLiteral("beta") : QString())
+                << col << ", " << row;
     EXPECT_FALSE(grid->model()->flags(grid->model()->index(0, 0)) & Qt::ItemIsEditable);
 }
 

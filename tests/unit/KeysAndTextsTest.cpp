@@ -32,28 +32,29 @@ TEST_P(ShortCuts, DecodeToKeyAndText)
     EXPECT_TRUE(matchesShortCut(c.code, QKeyEvent(QEvent::KeyPress, c.key, c.modifiers)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, ShortCuts,
-    testing::Values(ShortCutCase{16466, "Ctrl+R", Qt::Key_R, Qt::ControlModifier},
-                    ShortCutCase{16499, "Ctrl+F4", Qt::Key_F4, Qt::ControlModifier},
-                    ShortCutCase{112, "F1", Qt::Key_F1, Qt::NoModifier},
-                    ShortCutCase{16507, "Ctrl+F12", Qt::Key_F12, Qt::ControlModifier},
-                    ShortCutCase{0x7000 + 0x87 - 0x7000, "F24", Qt::Key_F24, Qt::NoModifier},
-                    ShortCutCase{0x2000 | 0x4000 | 0x8000 | 'A', "Shift+Ctrl+Alt+A", Qt::Key_A,
-                                 Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier},
-                    ShortCutCase{0x4000 | '5', "Ctrl+5", Qt::Key_5, Qt::ControlModifier},
-                    ShortCutCase{0x2E, "Del", Qt::Key_Delete, Qt::NoModifier},
-                    ShortCutCase{0x8000 | 0x0D, "Alt+Enter", Qt::Key_Return, Qt::AltModifier},
-                    ShortCutCase{0, "", Qt::Key_unknown, Qt::NoModifier},
-                    ShortCutCase{0x4000 | 0xFF, "", Qt::Key_unknown, Qt::NoModifier},
-                    ShortCutCase{0x1000 | 'A', "", Qt::Key_unknown, Qt::NoModifier}));
+INSTANTIATE_TEST_SUITE_P(Codes, ShortCuts,
+                         testing::Values(ShortCutCase{16466, "Ctrl+R", Qt::Key_R, Qt::ControlModifier},
+                                         ShortCutCase{16499, "Ctrl+F4", Qt::Key_F4, Qt::ControlModifier},
+                                         ShortCutCase{112, "F1", Qt::Key_F1, Qt::NoModifier},
+                                         ShortCutCase{16507, "Ctrl+F12", Qt::Key_F12, Qt::ControlModifier},
+                                         ShortCutCase{0x7000 + 0x87 - 0x7000, "F24", Qt::Key_F24, Qt::NoModifier},
+                                         ShortCutCase{0x2000 | 0x4000 | 0x8000 | 'A', "Shift+Ctrl+Alt+A", Qt::Key_A,
+                                                      Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier},
+                                         ShortCutCase{0x4000 | '5', "Ctrl+5", Qt::Key_5, Qt::ControlModifier},
+                                         ShortCutCase{0x2E, "Del", Qt::Key_Delete, Qt::NoModifier},
+                                         ShortCutCase{0x8000 | 0x0D, "Alt+Enter", Qt::Key_Return, Qt::AltModifier},
+                                         ShortCutCase{0, "", Qt::Key_unknown, Qt::NoModifier},
+                                         ShortCutCase{0x4000 | 0xFF, "", Qt::Key_unknown, Qt::NoModifier},
+                                         ShortCutCase{0x1000 | 'A', "", Qt::Key_unknown, Qt::NoModifier}));
 
 TEST(ShortCuts, MatchModifiersExactly)
 {
-    EXPECT_FALSE(matchesShortCut(16466, QKeyEvent(QEvent::KeyPress, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier)));
+    EXPECT_FALSE(
+        matchesShortCut(16466, QKeyEvent(QEvent::KeyPress, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier)));
     EXPECT_FALSE(matchesShortCut(16466, QKeyEvent(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier)));
     EXPECT_FALSE(matchesShortCut(112, QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::ShiftModifier)));
-    EXPECT_FALSE(matchesShortCut(16507, QKeyEvent(QEvent::KeyPress, Qt::Key_F12, Qt::ControlModifier | Qt::MetaModifier)));
+    EXPECT_FALSE(
+        matchesShortCut(16507, QKeyEvent(QEvent::KeyPress, Qt::Key_F12, Qt::ControlModifier | Qt::MetaModifier)));
     EXPECT_TRUE(matchesShortCut(0x0D, QKeyEvent(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier)));
 }
 
@@ -103,15 +104,17 @@ class Titles : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(Titles, ComeFromTheExecutablesFileName)
 {
-    EXPECT_EQ(Application::titleFromExecutable(QString::fromUtf8(GetParam().path)), QString::fromUtf8(GetParam().title));
+    EXPECT_EQ(Application::titleFromExecutable(QString::fromUtf8(GetParam().path)),
+              QString::fromUtf8(GetParam().title));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, Titles,
-    testing::Values(TitleCase{"MY.GAME.EXE", "My"}, TitleCase{"/opt/games/MY.GAME.EXE", "My"},
-                    TitleCase{"runner.exe", "runner"}, TitleCase{"/usr/bin/quelt", "quelt"},
-                    TitleCase{"/usr/bin/QUELT", "Quelt"}, TitleCase{"/usr/local/bin/SuperRunner", "Superrunner"},
-                    TitleCase{"/home/user/ÉCOLE.BIN", "École"}, TitleCase{"/tmp/ÄÖÜ", "Äöü"},
-                    TitleCase{"/tmp/𝐀BC.x", "𝐀bc"}, TitleCase{"/tmp/.hidden", ""}, TitleCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(Names, Titles,
+                         testing::Values(TitleCase{"MY.GAME.EXE", "My"}, TitleCase{"/opt/games/MY.GAME.EXE", "My"},
+                                         TitleCase{"runner.exe", "runner"}, TitleCase{"/usr/bin/quelt", "quelt"},
+                                         TitleCase{"/usr/bin/QUELT", "Quelt"},
+                                         TitleCase{"/usr/local/bin/SuperRunner", "Superrunner"},
+                                         TitleCase{"/home/user/ÉCOLE.BIN", "École"}, TitleCase{"/tmp/ÄÖÜ", "Äöü"},
+                                         TitleCase{"/tmp/𝐀BC.x", "𝐀bc"}, TitleCase{"/tmp/.hidden", ""},
+                                         TitleCase{"", ""}));
 
 } // namespace

@@ -10,11 +10,11 @@ namespace {
 TEST(KindTable, EveryKindHasItsFamily)
 {
     const std::vector<std::pair<const char*, Family>> expected{
-        {"TForm", Family::Form},           {"TMainMenu", Family::Menu},      {"TMenuItem", Family::Menu},
-        {"TShape", Family::Drawn},         {"TLabel", Family::Drawn},        {"TBevel", Family::Drawn},
-        {"TButton", Family::Windowed},     {"TBitBtn", Family::Windowed},    {"TGroupBox", Family::Windowed},
+        {"TForm", Family::Form},           {"TMainMenu", Family::Menu},        {"TMenuItem", Family::Menu},
+        {"TShape", Family::Drawn},         {"TLabel", Family::Drawn},          {"TBevel", Family::Drawn},
+        {"TButton", Family::Windowed},     {"TBitBtn", Family::Windowed},      {"TGroupBox", Family::Windowed},
         {"TRadioGroup", Family::Windowed}, {"TRadioButton", Family::Windowed}, {"TCheckBox", Family::Windowed},
-        {"TComboBox", Family::Windowed},   {"TEdit", Family::Windowed},      {"TPageControl", Family::Windowed},
+        {"TComboBox", Family::Windowed},   {"TEdit", Family::Windowed},        {"TPageControl", Family::Windowed},
         {"TTabSheet", Family::Windowed},   {"TStringGrid", Family::Windowed},
     };
     EXPECT_EQ(allKinds().size(), expected.size());
@@ -51,7 +51,8 @@ TEST_P(KindDefaults, AreTheModelsDefaults)
     EXPECT_EQ(setting->defaultValue, c.expected) << c.kind << "." << c.setting;
 }
 
-const std::vector<std::string> kGridOptions{"goFixedVertLine", "goFixedHorzLine", "goVertLine", "goHorzLine", "goRangeSelect"};
+const std::vector<std::string> kGridOptions{"goFixedVertLine", "goFixedHorzLine", "goVertLine", "goHorzLine",
+                                            "goRangeSelect"};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, KindDefaults,
@@ -114,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultCase{"TStringGrid", "RowCount", I(5)}, DefaultCase{"TStringGrid", "FixedCols", I(1)},
         DefaultCase{"TStringGrid", "FixedRows", I(1)}, DefaultCase{"TStringGrid", "DefaultColWidth", I(64)},
         DefaultCase{"TStringGrid", "DefaultRowHeight", I(24)}, DefaultCase{"TStringGrid", "GridLineWidth", I(1)},
-        DefaultCase{"TStringGrid", "ScrollBars", Id("ssBoth")}, DefaultCase{"TStringGrid", "Options", Set(kGridOptions)},
+        DefaultCase{"TStringGrid", "ScrollBars", Id("ssBoth")},
+        DefaultCase{"TStringGrid", "Options", Set(kGridOptions)},
         DefaultCase{"TStringGrid", "BorderStyle", Id("bsSingle")}, DefaultCase{"TStringGrid", "Color", Id("clWindow")},
         DefaultCase{"TStringGrid", "ParentColor", B(false)}, DefaultCase{"TStringGrid", "TabStop", B(true)}));
 

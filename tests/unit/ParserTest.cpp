@@ -1,5 +1,5 @@
-#include "description/DescriptionError.h"
 #include "description/Parser.h"
+#include "description/DescriptionError.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"''", Value::string("")}, ValueCase{"'Don''t resize'", Value::string("Don't resize")},
                     ValueCase{"'a'#13#10'b'", Value::string("a\r\nb")}, ValueCase{"#39'x'#39", Value::string("'x'")},
                     ValueCase{"'Black & White '", Value::string("Black & White ")},
-                    ValueCase{"#233'cole'", Value::string("\xC3\xA9" "cole")},
+                    ValueCase{"#233'cole'", Value::string("\xC3\xA9"
+                                                          "cole")},
                     ValueCase{"#55357#56832", Value::string("\xF0\x9F\x98\x80")},
                     ValueCase{"'one ' +\n   'two'", Value::string("one two")}, ValueCase{"[]", Value::set({})},
                     ValueCase{"[biSystemMenu, biHelp]", Value::set({"biSystemMenu", "biHelp"})},
@@ -48,19 +49,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Parser, ReadsObjectsSettingsAndChildrenInOrder)
 {
-    const DescriptionObject root = parseDescription(
-        "object Form1: TForm1\r\n"
-        "  Caption = 'quelt! 1.00'\r\n"
-        "  Font.Height = -11\r\n"
-        "  object Shape1: TShape\r\n"
-        "    Left = 1\r\n"
-        "  end\r\n"
-        "  object MainMenu1: TMainMenu\r\n"
-        "    object File: TMenuItem\r\n"
-        "      Caption = '&File'\r\n"
-        "    end\r\n"
-        "  end\r\n"
-        "end\r\n");
+    const DescriptionObject root = parseDescription("object Form1: TForm1\r\n"
+                                                    "  Caption = 'quelt! 1.00'\r\n"
+                                                    "  Font.Height = -11\r\n"
+                                                    "  object Shape1: TShape\r\n"
+                                                    "    Left = 1\r\n"
+                                                    "  end\r\n"
+                                                    "  object MainMenu1: TMainMenu\r\n"
+                                                    "    object File: TMenuItem\r\n"
+                                                    "      Caption = '&File'\r\n"
+                                                    "    end\r\n"
+                                                    "  end\r\n"
+                                                    "end\r\n");
     EXPECT_EQ(root.name, "Form1");
     EXPECT_EQ(root.kind, "TForm1");
     ASSERT_EQ(root.settings.size(), 2u);
@@ -98,7 +98,9 @@ TEST_P(ParserErrors, NameLineAndColumn)
     } catch (const DescriptionError& e) {
         EXPECT_EQ(e.pos(), (SourcePos{c.line, c.column})) << e.what();
         EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        EXPECT_EQ(std::string(e.what()).rfind("line " + std::to_string(c.line) + ", column " + std::to_string(c.column) + ": ", 0), 0u)
+        EXPECT_EQ(std::string(e.what()).rfind(
+                      "line " + std::to_string(c.line) + ", column " + std::to_string(c.column) + ": ", 0),
+                  0u)
             << e.what();
     }
 }
@@ -106,7 +108,8 @@ TEST_P(ParserErrors, NameLineAndColumn)
 INSTANTIATE_TEST_SUITE_P(
     Faults, ParserErrors,
     testing::Values(ErrorCase{"", 1, 1, "expected 'object'"}, ErrorCase{"objet A: B\nend", 1, 1, "expected 'object'"},
-                    ErrorCase{"object A B\nend", 1, 10, "expected ':'"}, ErrorCase{"object A:\nend", 2, 4, "missing 'end'"},
+                    ErrorCase{"object A B\nend", 1, 10, "expected ':'"},
+                    ErrorCase{"object A:\nend", 2, 4, "missing 'end'"},
                     ErrorCase{"object A: B\n  X 1\nend", 2, 5, "expected '='"},
                     ErrorCase{"object A: B\n  X = 'open\nend", 2, 12, "unterminated string"},
                     ErrorCase{"object A: B\n  X = [a b]\nend", 2, 10, "expected ',' or ']'"},

@@ -1,6 +1,6 @@
+#include "description/Validation.h"
 #include "description/DescriptionError.h"
 #include "description/Parser.h"
-#include "description/Validation.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"object M: TMenuItem\nend\n", 2, "cannot hold M (TMenuItem)"},
         FaultCase{"object G: TRadioGroup\n object B: TButton\n end\nend\n", 3, "G (TRadioGroup) cannot hold B"},
         FaultCase{"object G: TGroupBox\n object F: TForm\n end\nend\n", 3, "G (TGroupBox) cannot hold F (TForm)"},
-        FaultCase{"object P: TPageControl\n object T: TTabSheet\n  Left = 3\n end\nend\n", 4, "unknown setting Left of kind TTabSheet"},
+        FaultCase{"object P: TPageControl\n object T: TTabSheet\n  Left = 3\n end\nend\n", 4,
+                  "unknown setting Left of kind TTabSheet"},
         FaultCase{" Menu = MainMenu9\n", 2, "Form9.Menu names MainMenu9, which the description does not hold"},
         FaultCase{" Menu = S\nobject S: TShape\nend\n", 2, "Form9.Menu must name a TMainMenu, not S"},
         FaultCase{" ActiveControl = S\nobject S: TShape\nend\n", 2, "must name a windowed control, not S"},
@@ -92,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "object Q: TPageControl\n object T2: TTabSheet\n end\nend\n",
                   3, "P.ActivePage names T2, which is not one of its pages"},
         FaultCase{"object B: TButton\n OnClick = 'Click'\nend\n", 3, "B.OnClick must be the name of a handler"},
-        FaultCase{"object M: TMainMenu\n object I: TMenuItem\n  ShortCut = 70000\n end\nend\n", 4, "lies outside 0 to 65535"}));
+        FaultCase{"object M: TMainMenu\n object I: TMenuItem\n  ShortCut = 70000\n end\nend\n", 4,
+                  "lies outside 0 to 65535"}));
 
 TEST(Validation, TheRootMustBeOfTheWindowsClass)
 {

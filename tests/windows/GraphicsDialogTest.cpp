@@ -69,8 +69,8 @@ TEST_F(GraphicsDialogTest, TheFirstShowingOpensFullScreenWithTheFocusOnTheTabs)
 
 TEST_F(GraphicsDialogTest, EveryTextIsAsInTheDescription)
 {
-    const QStringList tabs{QStringLiteral("Full Screen"), QStringLiteral("Windowed Mode"), QStringLiteral("3D Hardware"),
-                           QStringLiteral("Advanced")};
+    const QStringList tabs{QStringLiteral("Full Screen"), QStringLiteral("Windowed Mode"),
+                           QStringLiteral("3D Hardware"), QStringLiteral("Advanced")};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Form4->PageControl1->tabText(i), tabs[i]);
     const QString tips = QStringLiteral("Performance Tips:");
@@ -81,16 +81,17 @@ TEST_F(GraphicsDialogTest, EveryTextIsAsInTheDescription)
     const QString best = QStringLiteral("For the best performance, use Full Screen mode instead of Windowed mode.");
     const QString selecting =
         QStringLiteral("Selecting \"Don't resize the window automatically\", forces quelt to adjust the");
-    const QString display = QStringLiteral("display to your window size.  This is usually slower due to the extra work");
+    const QString display =
+        QStringLiteral("display to your window size.  This is usually slower due to the extra work");
     const QString involved = QStringLiteral("involved in resizing the graphics, unless you make your window small.");
     const std::vector<std::pair<TLabel*, QString>> labels{
-        {Form4->Label31, tips},      {Form4->Label30, individually}, {Form4->Label29, quality},
-        {Form4->Label28, ways},      {Form4->Label27, other},        {Form4->Label1, tips},
-        {Form4->Label2, best},       {Form4->Label3, selecting},     {Form4->Label4, display},
-        {Form4->Label5, involved},   {Form4->Label7, tips},          {Form4->Label8, best},
-        {Form4->Label9, selecting},  {Form4->Label10, display},      {Form4->Label11, involved},
-        {Form4->Label12, tips},      {Form4->Label13, individually}, {Form4->Label14, quality},
-        {Form4->Label15, ways},      {Form4->Label16, other}};
+        {Form4->Label31, tips},     {Form4->Label30, individually}, {Form4->Label29, quality},
+        {Form4->Label28, ways},     {Form4->Label27, other},        {Form4->Label1, tips},
+        {Form4->Label2, best},      {Form4->Label3, selecting},     {Form4->Label4, display},
+        {Form4->Label5, involved},  {Form4->Label7, tips},          {Form4->Label8, best},
+        {Form4->Label9, selecting}, {Form4->Label10, display},      {Form4->Label11, involved},
+        {Form4->Label12, tips},     {Form4->Label13, individually}, {Form4->Label14, quality},
+        {Form4->Label15, ways},     {Form4->Label16, other}};
     for (const auto& [label, text] : labels)
         EXPECT_EQ(label->caption(), text) << label->name().toStdString();
     const std::vector<std::pair<QAbstractButton*, QString>> buttons{
@@ -124,7 +125,9 @@ struct PageStops {
 TEST_F(GraphicsDialogTest, TabAndShiftTabRunThroughEachPagesStopsAndWrap)
 {
     const std::vector<PageStops> pages{
-        {"Full Screen", &TForm4::TabSheet1, {"PageControl1", "RadioButton2", "RadioButton3", "combo1", "Button1", "Button2"}},
+        {"Full Screen",
+         &TForm4::TabSheet1,
+         {"PageControl1", "RadioButton2", "RadioButton3", "combo1", "Button1", "Button2"}},
         {"Windowed Mode", &TForm4::TabSheet2, {"PageControl1", "CheckBox3", "CheckBox2", "Button1", "Button2"}},
         {"3D Hardware", &TForm4::TabSheet3, {"PageControl1", "combo2", "Button1", "Button2"}},
         {"Advanced", &TForm4::TabSheet4, {"PageControl1", "CheckBox1", "CheckBox4", "CheckBox6", "Button1", "Button2"}},
@@ -327,16 +330,28 @@ TEST_F(GraphicsDialogTest, CtrlTabSwitchesPagesFromAnywhereAndWraps)
         const char* focus; // the control to start on, on the first page
         Qt::Key key;
         Qt::KeyboardModifiers mods;
-        std::vector<int> pages;   // the page after each press
-        Names focusAfter;         // the focus after each press
+        std::vector<int> pages; // the page after each press
+        Names focusAfter;       // the focus after each press
     };
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
     for (const Case& c :
-         {Case{"PageControl1", Qt::Key_Tab, ctrl, {1, 2, 3, 0}, {"PageControl1", "PageControl1", "PageControl1", "PageControl1"}},
-          Case{"PageControl1", Qt::Key_Backtab, ctrlShift, {3, 2, 1, 0}, {"PageControl1", "PageControl1", "PageControl1", "PageControl1"}},
+         {Case{"PageControl1",
+               Qt::Key_Tab,
+               ctrl,
+               {1, 2, 3, 0},
+               {"PageControl1", "PageControl1", "PageControl1", "PageControl1"}},
+          Case{"PageControl1",
+               Qt::Key_Backtab,
+               ctrlShift,
+               {3, 2, 1, 0},
+               {"PageControl1", "PageControl1", "PageControl1", "PageControl1"}},
           Case{"Button2", Qt::Key_Tab, ctrl, {1, 2, 3, 0}, {"Button2", "Button2", "Button2", "Button2"}},
           Case{"RadioButton3", Qt::Key_Tab, ctrl, {1, 2, 3, 0}, {"CheckBox3", "combo2", "CheckBox1", "RadioButton2"}},
-          Case{"combo1", Qt::Key_Backtab, ctrlShift, {3, 2, 1, 0}, {"CheckBox1", "combo2", "CheckBox3", "RadioButton2"}}}) {
+          Case{"combo1",
+               Qt::Key_Backtab,
+               ctrlShift,
+               {3, 2, 1, 0},
+               {"CheckBox1", "combo2", "CheckBox3", "RadioButton2"}}}) {
         SCOPED_TRACE(std::string(c.focus) + (c.mods == ctrl ? " Ctrl+Tab" : " Ctrl+Shift+Tab"));
         show([&] {
             openPage(Form4->TabSheet1);
@@ -370,7 +385,8 @@ struct Graphics {
     }
     static Names inert()
     {
-        return {"PageControl1", "RadioButton2", "RadioButton3", "combo1", "CheckBox3", "combo2", "CheckBox1", "CheckBox6"};
+        return {"PageControl1", "RadioButton2", "RadioButton3", "combo1",
+                "CheckBox3",    "combo2",       "CheckBox1",    "CheckBox6"};
     }
     // Something on every page, and the last by the keyboard.
     static void change()

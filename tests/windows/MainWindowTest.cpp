@@ -101,8 +101,9 @@ TEST_F(MainWindowTest, ScrollBarsShowExactlyWhileTheClientAreaIsSmallerThanTheDi
         bool horizontal, vertical;
     };
     auto* area = Form1->clientArea();
-    for (const Case& c : {Case{{200, 100}, true, true}, Case{{321, 202}, false, false}, Case{{400, 150}, false, true},
-                          Case{{250, 300}, true, false}, Case{{330, 190}, true, true}, Case{{600, 500}, false, false}}) {
+    for (const Case& c :
+         {Case{{200, 100}, true, true}, Case{{321, 202}, false, false}, Case{{400, 150}, false, true},
+          Case{{250, 300}, true, false}, Case{{330, 190}, true, true}, Case{{600, 500}, false, false}}) {
         SCOPED_TRACE(std::to_string(c.client.width()) + "x" + std::to_string(c.client.height()));
         resizeClient(c.client);
         EXPECT_EQ(area->horizontalScrollBar()->isVisible(), c.horizontal);
@@ -165,8 +166,10 @@ struct Command {
 std::vector<Command> commands()
 {
     return {{"Reset", &TForm1::Reset1, reinterpret_cast<TForm* const*>(&Form8), QStringLiteral("CDROM ERROR")},
-            {"Manager", &TForm1::Manager1, reinterpret_cast<TForm* const*>(&Form5), QStringLiteral("quelt MemoryCard Manager")},
-            {"Graphics", &TForm1::Graphics1, reinterpret_cast<TForm* const*>(&Form4), QStringLiteral("quelt Graphics Settings")},
+            {"Manager", &TForm1::Manager1, reinterpret_cast<TForm* const*>(&Form5),
+             QStringLiteral("quelt MemoryCard Manager")},
+            {"Graphics", &TForm1::Graphics1, reinterpret_cast<TForm* const*>(&Form4),
+             QStringLiteral("quelt Graphics Settings")},
             {"Sound", &TForm1::Sound1, reinterpret_cast<TForm* const*>(&Form6), QStringLiteral("quelt Sound Settings")},
             {"MotionVideo", &TForm1::MotionVideo1, reinterpret_cast<TForm* const*>(&Form7),
              QStringLiteral("quelt Motion Video Settings")},
@@ -250,8 +253,11 @@ TEST_F(MainWindowTest, NoShortcutWorksWhileADialogIsShown)
     bool stillMainDisabled = false;
     QTimer::singleShot(0, [&] {
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form3));
-        for (auto [key, mods] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
-                 {Qt::Key_R, Qt::ControlModifier}, {Qt::Key_F1, {}}, {Qt::Key_F12, Qt::ControlModifier}, {Qt::Key_F4, Qt::ControlModifier}})
+        for (auto [key, mods] :
+             std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{{Qt::Key_R, Qt::ControlModifier},
+                                                                    {Qt::Key_F1, {}},
+                                                                    {Qt::Key_F12, Qt::ControlModifier},
+                                                                    {Qt::Key_F4, Qt::ControlModifier}})
             QTest::keyClick(Form1->windowHandle(), key, mods);
         press(Qt::Key_F1);
         press(Qt::Key_R, Qt::ControlModifier);

@@ -211,11 +211,20 @@ TEST_F(MemoryCardDialogTest, KeysMoveTheCurrentCellWithinTheThreeByFiveCells)
     // Every row starts from Ctrl+Home, and no row may scroll a row: all five show.
     const std::vector<GridKeys> cases{
         {"Right", {{Qt::Key_Right, none}}, {1, 0}, {1, 0, 1, 1}, 0, 0},
-        {"Right into column 2 scrolls one column", std::vector<K>(2, {Qt::Key_Right, none}), {2, 0}, {2, 0, 1, 1}, 1, 0},
+        {"Right into column 2 scrolls one column",
+         std::vector<K>(2, {Qt::Key_Right, none}),
+         {2, 0},
+         {2, 0, 1, 1},
+         1,
+         0},
         {"Right stops at column 2", std::vector<K>(5, {Qt::Key_Right, none}), {2, 0}, {2, 0, 1, 1}, 1, 0},
         {"back to column 1 keeps the scroll", {{Qt::Key_End, none}, {Qt::Key_Left, none}}, {1, 0}, {1, 0, 1, 1}, 1, 0},
-        {"back to column 0 scrolls back", {{Qt::Key_End, none}, {Qt::Key_Left, none}, {Qt::Key_Left, none}}, {0, 0},
-         {0, 0, 1, 1}, 0, 0},
+        {"back to column 0 scrolls back",
+         {{Qt::Key_End, none}, {Qt::Key_Left, none}, {Qt::Key_Left, none}},
+         {0, 0},
+         {0, 0, 1, 1},
+         0,
+         0},
         {"Left and Up stop at the first cell", {{Qt::Key_Left, none}, {Qt::Key_Up, none}}, {0, 0}, {0, 0, 1, 1}, 0, 0},
         {"Down stops at row 4", std::vector<K>(7, {Qt::Key_Down, none}), {0, 4}, {0, 4, 1, 1}, 0, 0},
         {"End, Home", {{Qt::Key_End, none}, {Qt::Key_Home, none}}, {0, 0}, {0, 0, 1, 1}, 0, 0},
@@ -225,7 +234,11 @@ TEST_F(MemoryCardDialogTest, KeysMoveTheCurrentCellWithinTheThreeByFiveCells)
         {"Shift+Right, Shift+Down", {{Qt::Key_Right, shift}, {Qt::Key_Down, shift}}, {1, 1}, {0, 0, 2, 2}, 0, 0},
         {"Shift+Ctrl+End selects every cell", {{Qt::Key_End, ctrl | shift}}, {2, 4}, {0, 0, 3, 5}, 1, 0},
         {"typing, Enter and F2 do not edit",
-         {{Qt::Key_A, none}, {Qt::Key_Return, none}, {Qt::Key_F2, none}, {Qt::Key_1, none}}, {0, 0}, {0, 0, 1, 1}, 0, 0},
+         {{Qt::Key_A, none}, {Qt::Key_Return, none}, {Qt::Key_F2, none}, {Qt::Key_1, none}},
+         {0, 0},
+         {0, 0, 1, 1},
+         0,
+         0},
     };
     show([&] {
         TStringGrid* grid = Form5->StringGrid2;

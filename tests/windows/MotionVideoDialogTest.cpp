@@ -83,12 +83,14 @@ TEST_F(MotionVideoDialogTest, TheFirstShowingHasTheFocusOnTheTabAndTheStoredSett
 TEST_F(MotionVideoDialogTest, TheAmpersandMakesTheBlankAfterItTheMnemonicAndIsNotShown)
 {
     EXPECT_EQ(mnemonicOf(Form7->CheckBox1->caption()), std::optional<QChar>(u' '));
-    EXPECT_EQ(shownCaption(Form7->CheckBox1->caption()), QStringLiteral("Black  White Only (videos display without color)"));
+    EXPECT_EQ(shownCaption(Form7->CheckBox1->caption()),
+              QStringLiteral("Black  White Only (videos display without color)"));
     show([] {
         settle();
         const QImage shown = look(Form7->CheckBox1);
         const QImage plain = drawnAsCheckBox1(QStringLiteral("Black  White Only (videos display without color)"));
-        const QImage firstUnderlined = drawnAsCheckBox1(QStringLiteral("&Black  White Only (videos display without color)"));
+        const QImage firstUnderlined =
+            drawnAsCheckBox1(QStringLiteral("&Black  White Only (videos display without color)"));
         ASSERT_EQ(shown.size(), plain.size());
         // Shown as "Black", two blanks, "White": it differs from that only by an underline.
         const QRect underline = difference(shown, plain);
@@ -200,8 +202,12 @@ TEST_F(MotionVideoDialogTest, InsideEachRadioFrameArrowsPassOnlyBetweenItsTwoBut
         Names down, up;
     };
     show([] {
-        for (const Case& c : {Case{&TForm7::RadioButton1, {"RadioButton2", "RadioButton1", "RadioButton2"}, {"RadioButton1", "RadioButton2"}},
-                              Case{&TForm7::RadioButton3, {"RadioButton4", "RadioButton3", "RadioButton4"}, {"RadioButton3", "RadioButton4"}}}) {
+        for (const Case& c : {Case{&TForm7::RadioButton1,
+                                   {"RadioButton2", "RadioButton1", "RadioButton2"},
+                                   {"RadioButton1", "RadioButton2"}},
+                              Case{&TForm7::RadioButton3,
+                                   {"RadioButton4", "RadioButton3", "RadioButton4"},
+                                   {"RadioButton3", "RadioButton4"}}}) {
             SCOPED_TRACE((Form7->*(c.first))->name().toStdString());
             (Form7->*(c.first))->takeFocus();
             EXPECT_EQ(walk(3, Qt::Key_Down), c.down);
@@ -240,7 +246,10 @@ struct MotionVideo {
     static constexpr QSize size{405, 432};
     static QStringList tabs() { return {QStringLiteral("General")}; }
     static QStringList screenshots() { return {QStringLiteral("motion-video")}; }
-    static Names inert() { return {"PageControl1", "CheckBox1", "CheckBox2", "RadioButton2", "RadioButton3", "GroupBox2"}; }
+    static Names inert()
+    {
+        return {"PageControl1", "CheckBox1", "CheckBox2", "RadioButton2", "RadioButton3", "GroupBox2"};
+    }
     static void change()
     {
         tick(Form7->CheckBox1);

@@ -38,8 +38,10 @@ constexpr QRgb kFace = 0xFFC0C0C0, kShadow = 0xFF808080, kLight = 0xFFFFFFFF, kB
 using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
 
 // The main window's shortcuts: Reset, Exit, Help Topics, About.
-const Keys kMainShortcuts {{Qt::Key_R, Qt::ControlModifier}, {Qt::Key_F4, Qt::ControlModifier}, {Qt::Key_F1, {}},
-    {Qt::Key_F12, Qt::ControlModifier}};
+const Keys kMainShortcuts{{Qt::Key_R, Qt::ControlModifier},
+                          {Qt::Key_F4, Qt::ControlModifier},
+                          {Qt::Key_F1, {}},
+                          {Qt::Key_F12, Qt::ControlModifier}};
 
 std::vector<QString> visibleTitles()
 {
@@ -50,10 +52,7 @@ std::vector<QString> visibleTitles()
     return titles;
 }
 
-QImage client(TForm* form)
-{
-    return look(form->clientArea());
-}
+QImage client(TForm* form) { return look(form->clientArea()); }
 
 // A dialog counts as active to QWindow while its transient parent is, so
 // the wait is for the application's active window itself.
@@ -88,7 +87,7 @@ protected:
     {
         watchErrors_.stop();
         waitShown_.stop();
-        EXPECT_EQ(errors_, std::vector<std::string> {}) << "no failure may be shown";
+        EXPECT_EQ(errors_, std::vector<std::string>{}) << "no failure may be shown";
         endProgram();
     }
 
@@ -98,7 +97,7 @@ protected:
         settle();
         EXPECT_TRUE(notice->inModalShowing());
         EXPECT_EQ(notice->ModalResult(), 0);
-        EXPECT_EQ(visibleTitles(), (std::vector<QString> {Form1->windowTitle(), notice->windowTitle()}));
+        EXPECT_EQ(visibleTitles(), (std::vector<QString>{Form1->windowTitle(), notice->windowTitle()}));
         EXPECT_FALSE(Form1->isEnabled()) << "the main window stays disabled";
         EXPECT_EQ(QApplication::activeWindow(), notice);
         EXPECT_EQ(focusedName().toStdString(), focus);
@@ -179,7 +178,7 @@ TEST_F(HelpNotice, ItsWindowAndControlsAreAtTheirStoredPlaces)
     for (Control* c : KeyRouter::tabSequence(*Form3))
         if (c->canTakeFocus())
             focusable.push_back(c);
-    EXPECT_EQ(focusable, std::vector<Control*> {Form3->Button1}) << "OK is the only control taking the focus";
+    EXPECT_EQ(focusable, std::vector<Control*>{Form3->Button1}) << "OK is the only control taking the focus";
 }
 
 TEST_F(HelpNotice, TheTextIsDrawnWholeAtItsPlaceWithoutUnderline)
@@ -212,18 +211,19 @@ TEST_F(HelpNotice, OkEnterAndSpaceEndWithOneTheCloseRequestWithTwo)
         int result;
     };
     for (const Way& w :
-        {Way {"OK clicked", [] { click(Form3->Button1); }, 1}, Way {"Enter", [] { press(Qt::Key_Return); }, 1},
-            Way {"keypad Enter", [] { press(Qt::Key_Enter, Qt::KeypadModifier); }, 1},
-            Way {"Space", [] { press(Qt::Key_Space); }, 1}, Way {"close box", [] { Form3->close(); }, 2},
-            Way {"Alt+F4", [] { press(Qt::Key_F4, Qt::AltModifier); }, 2}}) {
+         {Way{"OK clicked", [] { click(Form3->Button1); }, 1}, Way{"Enter", [] { press(Qt::Key_Return); }, 1},
+          Way{"keypad Enter", [] { press(Qt::Key_Enter, Qt::KeypadModifier); }, 1},
+          Way{"Space", [] { press(Qt::Key_Space); }, 1}, Way{"close box", [] { Form3->close(); }, 2},
+          Way{"Alt+F4", [] { press(Qt::Key_F4, Qt::AltModifier); }, 2}}) {
         SCOPED_TRACE(w.name);
         bool focusedAndDefault = false;
         EXPECT_EQ(showModal(*Form3,
-                      [&] {
-                          focusedAndDefault = focusedName() == QStringLiteral("Button1") && Form3->Button1->isDefault();
-                          w.act();
-                      }),
-            w.result);
+                            [&] {
+                                focusedAndDefault =
+                                    focusedName() == QStringLiteral("Button1") && Form3->Button1->isDefault();
+                                w.act();
+                            }),
+                  w.result);
         EXPECT_TRUE(focusedAndDefault) << "OK has the focus and the default look each time";
         expectEndedBackInTheMainWindow(Form3);
     }
@@ -231,7 +231,8 @@ TEST_F(HelpNotice, OkEnterAndSpaceEndWithOneTheCloseRequestWithTwo)
 
 TEST_F(HelpNotice, EscapeF1TabAndTheMainWindowsShortcutsDoNothing)
 {
-    EXPECT_EQ(showModal(*Form3,
+    EXPECT_EQ(
+        showModal(*Form3,
                   [&] {
                       pressEverywhere({{Qt::Key_Escape, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Backtab, Qt::ShiftModifier}});
                       pressEverywhere(kMainShortcuts);
@@ -297,7 +298,8 @@ TEST_F(CdPrompt, OkAnyNumberOfTimesHidesAndShowsItAgainInItsOwnShowing)
     ShowCounter counter;
     const QPoint place = Form8->pos();
     EXPECT_EQ(
-        showModal(*Form8,
+        showModal(
+            *Form8,
             [&] {
                 Form8->installEventFilter(&counter);
                 for (int n = 1; n <= 4; ++n) {
@@ -311,7 +313,7 @@ TEST_F(CdPrompt, OkAnyNumberOfTimesHidesAndShowsItAgainInItsOwnShowing)
                     EXPECT_TRUE(Form8->inModalShowing());
                     EXPECT_EQ(Form8->ModalResult(), 0);
                     EXPECT_FALSE(Form1->isEnabled()) << "the main window stays disabled";
-                    EXPECT_EQ(visibleTitles(), (std::vector<QString> {Form1->windowTitle(), Form8->windowTitle()}));
+                    EXPECT_EQ(visibleTitles(), (std::vector<QString>{Form1->windowTitle(), Form8->windowTitle()}));
                 }
                 saveScreenshot(Form8, QStringLiteral("cd-prompt"));
                 Form8->removeEventFilter(&counter);
@@ -326,35 +328,36 @@ TEST_F(CdPrompt, AfterOkItIsActiveAgainWithOkFocusedSoEnterAndSpaceWorkAgain)
 {
     ShowCounter counter;
     EXPECT_EQ(showModal(*Form8,
-                  [&] {
-                      Form8->installEventFilter(&counter);
-                      int n = 0;
-                      for (const char* way : {"click", "Enter", "Space", "keypad Enter", "Enter"}) {
-                          SCOPED_TRACE(std::string(way) + " " + std::to_string(++n));
-                          const std::string w = way;
-                          if (w == "click")
-                              click(Form8->Button1);
-                          else if (w == "Space")
-                              press(Qt::Key_Space);
-                          else
-                              press(w == "Enter" ? Qt::Key_Return : Qt::Key_Enter,
-                                  w == "Enter" ? Qt::NoModifier : Qt::KeypadModifier);
-                          settle();
-                          EXPECT_EQ(counter.hides, n);
-                          ASSERT_TRUE(becameActive(Form8)) << "in front and active again";
-                          expectShowingGoesOn(Form8, "Button1");
-                          EXPECT_TRUE(Form8->Button1->isDefault());
-                      }
-                      Form8->removeEventFilter(&counter);
-                      Form8->close();
-                  }),
-        2);
+                        [&] {
+                            Form8->installEventFilter(&counter);
+                            int n = 0;
+                            for (const char* way : {"click", "Enter", "Space", "keypad Enter", "Enter"}) {
+                                SCOPED_TRACE(std::string(way) + " " + std::to_string(++n));
+                                const std::string w = way;
+                                if (w == "click")
+                                    click(Form8->Button1);
+                                else if (w == "Space")
+                                    press(Qt::Key_Space);
+                                else
+                                    press(w == "Enter" ? Qt::Key_Return : Qt::Key_Enter,
+                                          w == "Enter" ? Qt::NoModifier : Qt::KeypadModifier);
+                                settle();
+                                EXPECT_EQ(counter.hides, n);
+                                ASSERT_TRUE(becameActive(Form8)) << "in front and active again";
+                                expectShowingGoesOn(Form8, "Button1");
+                                EXPECT_TRUE(Form8->Button1->isDefault());
+                            }
+                            Form8->removeEventFilter(&counter);
+                            Form8->close();
+                        }),
+              2);
     expectEndedBackInTheMainWindow(Form8);
 }
 
 TEST_F(CdPrompt, EscapeTabAndTheMainWindowsShortcutsDoNothing)
 {
-    EXPECT_EQ(showModal(*Form8,
+    EXPECT_EQ(
+        showModal(*Form8,
                   [&] {
                       pressEverywhere({{Qt::Key_Escape, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Backtab, Qt::ShiftModifier}});
                       pressEverywhere(kMainShortcuts);
@@ -368,13 +371,13 @@ TEST_F(CdPrompt, EscapeTabAndTheMainWindowsShortcutsDoNothing)
 TEST_F(CdPrompt, TheCloseBoxEndsItWithTwoAndItComesBackFocusedWhereItWasLeft)
 {
     EXPECT_EQ(showModal(*Form8,
-                  [] {
-                      click(Form8->Button1);
-                      settle();
-                      Form8->move(Form8->pos() + QPoint(-20, 12));
-                      Form8->close();
-                  }),
-        2);
+                        [] {
+                            click(Form8->Button1);
+                            settle();
+                            Form8->move(Form8->pos() + QPoint(-20, 12));
+                            Form8->close();
+                        }),
+              2);
     const QPoint left = Form8->pos();
     EXPECT_EQ(left, QPoint(395, 347));
     // Shown again by the main window's Reset shortcut.
@@ -432,28 +435,30 @@ TEST_F(About, TheNoticesNameNoOtherProductAndTheAddressIsABlueUnderlinedPlainLab
     }
     EXPECT_EQ(Form2->Label5->caption(), QStringLiteral("All rights reserved worldwide."));
     for (TLabel* label : {Form2->Label3, Form2->Label4, Form2->Label5, Form2->Label6})
-        EXPECT_EQ(label->bounds().size(), label->measuredSize()) << label->name().toStdString() << ": the stored size fits the text";
+        EXPECT_EQ(label->bounds().size(), label->measuredSize())
+            << label->name().toStdString() << ": the stored size fits the text";
     EXPECT_EQ(Form2->Label6->fontColour(), QColor(kBlue));
     EXPECT_TRUE(Form2->Label6->controlFont().underline());
     EXPECT_TRUE(Form2->Label6->caption().startsWith(QStringLiteral("http://")));
     EXPECT_EQ(showModal(*Form2,
-                  [&] {
-                      settle();
-                      const QImage image = client(Form2);
-                      const QRect at = windowRect(Form2, Form2->Label6);
-                      const QRect ink = boxOf(image, at, kBlue);
-                      EXPECT_GT(countOf(image, at, kBlue), 50);
-                      EXPECT_EQ(countOf(image, at, kBlack), 0);
-                      // The underline: one blue row across the text.
-                      int longest = 0;
-                      for (int y = ink.top(); y <= ink.bottom(); ++y)
-                          longest = std::max(longest, countOf(image, QRect(ink.left(), y, ink.width(), 1), kBlue));
-                      EXPECT_GE(longest, ink.width() - 1);
-                      // A click on it does nothing.
-                      clickAt(Form2->GroupBox1, Form2->Label6->bounds().center());
-                      expectShowingGoesOn(Form2, "Button1");
-                  }),
-        -1);
+                        [&] {
+                            settle();
+                            const QImage image = client(Form2);
+                            const QRect at = windowRect(Form2, Form2->Label6);
+                            const QRect ink = boxOf(image, at, kBlue);
+                            EXPECT_GT(countOf(image, at, kBlue), 50);
+                            EXPECT_EQ(countOf(image, at, kBlack), 0);
+                            // The underline: one blue row across the text.
+                            int longest = 0;
+                            for (int y = ink.top(); y <= ink.bottom(); ++y)
+                                longest =
+                                    std::max(longest, countOf(image, QRect(ink.left(), y, ink.width(), 1), kBlue));
+                            EXPECT_GE(longest, ink.width() - 1);
+                            // A click on it does nothing.
+                            clickAt(Form2->GroupBox1, Form2->Label6->bounds().center());
+                            expectShowingGoesOn(Form2, "Button1");
+                        }),
+              -1);
 }
 
 TEST_F(About, TheBevelGroupFrameAndPictureButtonAreDrawnAsStacked)
@@ -528,21 +533,23 @@ TEST_F(About, ThePictureIsCentredWithItsLightGreyBackgroundTransparent)
 TEST_F(About, OkHasTheFocusFirstAndTabMovesBetweenOkAndThePictureButton)
 {
     EXPECT_EQ(showModal(*Form2,
-                  [&] {
-                      EXPECT_EQ(focusedName(), QStringLiteral("Button1"));
-                      EXPECT_TRUE(Form2->Button1->isDefault());
-                      EXPECT_FALSE(Form2->BitBtn1->isDefault());
-                      EXPECT_EQ(client(Form2).pixel(200, 18), kBlack) << "drawn as the default button";
-                      std::vector<std::string> walk;
-                      for (auto [key, mods] : Keys {{Qt::Key_Tab, {}}, {Qt::Key_Tab, {}},
-                               {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}}) {
-                          press(key, mods);
-                          walk.push_back(focusedName().toStdString());
-                      }
-                      EXPECT_EQ(walk, (std::vector<std::string> {"BitBtn1", "Button1", "BitBtn1", "Button1"}));
-                      press(Qt::Key_Space);
-                  }),
-        1);
+                        [&] {
+                            EXPECT_EQ(focusedName(), QStringLiteral("Button1"));
+                            EXPECT_TRUE(Form2->Button1->isDefault());
+                            EXPECT_FALSE(Form2->BitBtn1->isDefault());
+                            EXPECT_EQ(client(Form2).pixel(200, 18), kBlack) << "drawn as the default button";
+                            std::vector<std::string> walk;
+                            for (auto [key, mods] : Keys{{Qt::Key_Tab, {}},
+                                                         {Qt::Key_Tab, {}},
+                                                         {Qt::Key_Backtab, Qt::ShiftModifier},
+                                                         {Qt::Key_Backtab, Qt::ShiftModifier}}) {
+                                press(key, mods);
+                                walk.push_back(focusedName().toStdString());
+                            }
+                            EXPECT_EQ(walk, (std::vector<std::string>{"BitBtn1", "Button1", "BitBtn1", "Button1"}));
+                            press(Qt::Key_Space);
+                        }),
+              1);
     expectEndedBackInTheMainWindow(Form2);
     EXPECT_EQ(showModal(*Form2, [] { press(Qt::Key_Return); }), 1);
 }
@@ -550,29 +557,29 @@ TEST_F(About, OkHasTheFocusFirstAndTabMovesBetweenOkAndThePictureButton)
 TEST_F(About, ClickingThePictureButtonFocusesItAndEndsNothing)
 {
     EXPECT_EQ(showModal(*Form2,
-                  [&] {
-                      click(Form2->BitBtn1);
-                      expectShowingGoesOn(Form2, "BitBtn1");
-                      EXPECT_FALSE(Form2->Button1->isDefault()) << "OK is drawn plain";
-                      EXPECT_TRUE(Form2->BitBtn1->isDefault());
-                      settle();
-                      EXPECT_EQ(client(Form2).pixel(200, 18), kLight);
-                      press(Qt::Key_Return);
-                      press(Qt::Key_Space);
-                      press(Qt::Key_Escape);
-                      expectShowingGoesOn(Form2, "BitBtn1");
-                      Form2->close();
-                  }),
-        2);
+                        [&] {
+                            click(Form2->BitBtn1);
+                            expectShowingGoesOn(Form2, "BitBtn1");
+                            EXPECT_FALSE(Form2->Button1->isDefault()) << "OK is drawn plain";
+                            EXPECT_TRUE(Form2->BitBtn1->isDefault());
+                            settle();
+                            EXPECT_EQ(client(Form2).pixel(200, 18), kLight);
+                            press(Qt::Key_Return);
+                            press(Qt::Key_Space);
+                            press(Qt::Key_Escape);
+                            expectShowingGoesOn(Form2, "BitBtn1");
+                            Form2->close();
+                        }),
+              2);
     expectEndedBackInTheMainWindow(Form2);
     // The second showing opens with the focus where it was left.
     EXPECT_EQ(showModal(*Form2,
-                  [&] {
-                      expectShowingGoesOn(Form2, "BitBtn1");
-                      press(Qt::Key_Tab);
-                      press(Qt::Key_Return);
-                  }),
-        1);
+                        [&] {
+                            expectShowingGoesOn(Form2, "BitBtn1");
+                            press(Qt::Key_Tab);
+                            press(Qt::Key_Return);
+                        }),
+              1);
 }
 
 TEST_F(About, EscapeAndTheMainWindowsShortcutsDoNothingTheCloseRequestGivesTwo)
@@ -582,16 +589,16 @@ TEST_F(About, EscapeAndTheMainWindowsShortcutsDoNothingTheCloseRequestGivesTwo)
         std::function<void()> close;
     };
     for (const Way& w :
-        {Way {"close box", [] { Form2->close(); }}, Way {"Alt+F4", [] { press(Qt::Key_F4, Qt::AltModifier); }}}) {
+         {Way{"close box", [] { Form2->close(); }}, Way{"Alt+F4", [] { press(Qt::Key_F4, Qt::AltModifier); }}}) {
         SCOPED_TRACE(w.name);
         EXPECT_EQ(showModal(*Form2,
-                      [&] {
-                          pressEverywhere({{Qt::Key_Escape, {}}});
-                          pressEverywhere(kMainShortcuts);
-                          expectShowingGoesOn(Form2, "Button1");
-                          w.close();
-                      }),
-            2);
+                            [&] {
+                                pressEverywhere({{Qt::Key_Escape, {}}});
+                                pressEverywhere(kMainShortcuts);
+                                expectShowingGoesOn(Form2, "Button1");
+                                w.close();
+                            }),
+                  2);
         expectEndedBackInTheMainWindow(Form2);
     }
 }
@@ -608,9 +615,9 @@ TEST_F(Notices, EachShortcutShowsItsNoticeModallyAndItsEndGivesTheMainWindowBack
         std::function<void()> end;
         int result;
     };
-    for (const Case& c : {Case {Qt::Key_F1, {}, Form3, [] { press(Qt::Key_Return); }, 1},
-             Case {Qt::Key_R, Qt::ControlModifier, Form8, [] { Form8->close(); }, 2},
-             Case {Qt::Key_F12, Qt::ControlModifier, Form2, [] { press(Qt::Key_Return); }, 1}}) {
+    for (const Case& c : {Case{Qt::Key_F1, {}, Form3, [] { press(Qt::Key_Return); }, 1},
+                          Case{Qt::Key_R, Qt::ControlModifier, Form8, [] { Form8->close(); }, 2},
+                          Case{Qt::Key_F12, Qt::ControlModifier, Form2, [] { press(Qt::Key_Return); }, 1}}) {
         SCOPED_TRACE(c.notice->windowTitle().toStdString());
         for (int n = 1; n <= 2; ++n) {
             SCOPED_TRACE(n);

@@ -37,7 +37,10 @@ void clearField()
     ASSERT_EQ(field()->text(), QString());
 }
 QAbstractItemView* list() { return Form6->ComboBox1->view(); }
-void waitListShown() { ASSERT_TRUE(QTest::qWaitFor([] { return list()->isVisible(); })); }
+void waitListShown()
+{
+    ASSERT_TRUE(QTest::qWaitFor([] { return list()->isVisible(); }));
+}
 
 using SoundDialogTest = DialogTest<TForm6, Form6>;
 
@@ -77,7 +80,8 @@ TEST_F(SoundDialogTest, TheFirstShowingHasTheFocusOnTheTabAndTheStoredSettings)
 
 TEST_F(SoundDialogTest, TabAndShiftTabRunThroughTheStopsAndWrap)
 {
-    const Names stops{"PageControl1", "CheckBox1", "CheckBox2", "RadioButton2", "ComboBox1", "RadioButton3", "Button1", "Button2"};
+    const Names stops{"PageControl1", "CheckBox1",    "CheckBox2", "RadioButton2",
+                      "ComboBox1",    "RadioButton3", "Button1",   "Button2"};
     show([&] {
         expectTabCycle(stops);
         Form6->Close();
@@ -197,7 +201,8 @@ TEST_F(SoundDialogTest, TheOpenListShowsAllFiveItems)
         EXPECT_FALSE(list()->verticalScrollBar()->isVisible());
         press(Qt::Key_Escape);
         ASSERT_TRUE(QTest::qWaitFor([] { return !list()->isVisible(); }));
-        EXPECT_EQ(Form6->ComboBox1->currentText(), QStringLiteral("11025 Hz")) << "a list closed without a pick changes nothing";
+        EXPECT_EQ(Form6->ComboBox1->currentText(), QStringLiteral("11025 Hz"))
+            << "a list closed without a pick changes nothing";
         EXPECT_TRUE(showingRuns()) << "Escape in the list closes only the list";
         Form6->Close();
     });

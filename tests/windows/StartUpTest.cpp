@@ -107,7 +107,8 @@ TEST(StartUp, AnOrdinaryEndReturnsZeroAndDestroysTheWindowsInReverseOrder)
         for (TForm* f : app().windows()) {
             if (f->isVisible())
                 visible.push_back(f->name().toStdString());
-            QObject::connect(f, &QObject::destroyed, [&destroyed, name = f->name().toStdString()] { destroyed.push_back(name); });
+            QObject::connect(f, &QObject::destroyed,
+                             [&destroyed, name = f->name().toStdString()] { destroyed.push_back(name); });
         }
         Form1->close(); // the main window's close box
     });
@@ -115,7 +116,8 @@ TEST(StartUp, AnOrdinaryEndReturnsZeroAndDestroysTheWindowsInReverseOrder)
     EXPECT_EQ(built, std::vector<bool>(8, true));
     EXPECT_TRUE(mainIsFirst);
     EXPECT_EQ(visible, std::vector<std::string>{"Form1"});
-    EXPECT_EQ(destroyed, (std::vector<std::string>{"Form8", "Form7", "Form6", "Form5", "Form4", "Form3", "Form2", "Form1"}));
+    EXPECT_EQ(destroyed,
+              (std::vector<std::string>{"Form8", "Form7", "Form6", "Form5", "Form4", "Form3", "Form2", "Form1"}));
     EXPECT_EQ(builtWindows(), std::vector<bool>(8, false));
 }
 

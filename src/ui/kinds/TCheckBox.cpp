@@ -41,15 +41,9 @@ void TCheckBox::nextCheckState()
 {
     // Unchecked goes to grayed only when allowed, grayed always to checked, checked to unchecked.
     switch (checkState()) {
-    case Qt::Unchecked:
-        setCheckState(allowGrayed_ ? Qt::PartiallyChecked : Qt::Checked);
-        break;
-    case Qt::PartiallyChecked:
-        setCheckState(Qt::Checked);
-        break;
-    case Qt::Checked:
-        setCheckState(Qt::Unchecked);
-        break;
+    case Qt::Unchecked: setCheckState(allowGrayed_ ? Qt::PartiallyChecked : Qt::Checked); break;
+    case Qt::PartiallyChecked: setCheckState(Qt::Checked); break;
+    case Qt::Checked: setCheckState(Qt::Unchecked); break;
     }
 }
 

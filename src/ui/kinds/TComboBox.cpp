@@ -36,11 +36,8 @@ protected:
         case Qt::Key_Enter:
         case Qt::Key_F4:
         case Qt::Key_Up:
-        case Qt::Key_Down:
-            hide();
-            break;
-        default:
-            break;
+        case Qt::Key_Down: hide(); break;
+        default: break;
         }
     }
 };
@@ -104,8 +101,9 @@ void TComboBox::realise(const BuildScale& scale)
     Control::realise(scale);
     std::vector<QString> items = items_;
     if (sorted_)
-        std::stable_sort(items.begin(), items.end(),
-                         [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+        std::stable_sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
     clear();
     for (const QString& item : items)
         addItem(item);

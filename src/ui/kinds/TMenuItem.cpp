@@ -31,10 +31,7 @@ TMenuItem::TMenuItem(const desc::KindInfo& kind) : Control(kind), action_(std::m
     });
 }
 
-TMenuItem::~TMenuItem()
-{
-    delete menu_;
-}
+TMenuItem::~TMenuItem() { delete menu_; }
 
 TMenuItem* TMenuItem::ofAction(const QObject* object)
 {

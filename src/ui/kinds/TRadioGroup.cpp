@@ -3,7 +3,6 @@
 #include "ui/ClassicLook.h"
 #include "ui/kinds/TRadioButton.h"
 
-
 namespace quelt {
 
 void TRadioGroup::applySetting(std::string_view name, const desc::Value& v)

@@ -440,18 +440,10 @@ void TStringGrid::keyPressEvent(QKeyEvent* e)
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     QPoint to = current_;
     switch (e->key()) {
-    case Qt::Key_Left:
-        to.rx() -= 1;
-        break;
-    case Qt::Key_Right:
-        to.rx() += 1;
-        break;
-    case Qt::Key_Up:
-        to.ry() -= 1;
-        break;
-    case Qt::Key_Down:
-        to.ry() += 1;
-        break;
+    case Qt::Key_Left: to.rx() -= 1; break;
+    case Qt::Key_Right: to.rx() += 1; break;
+    case Qt::Key_Up: to.ry() -= 1; break;
+    case Qt::Key_Down: to.ry() += 1; break;
     case Qt::Key_Home:
         to.setX(cols_.fixedCount());
         if (ctrl)
@@ -493,8 +485,9 @@ QPoint TStringGrid::nearestCell(QPoint pos) const
     auto nearest = [&](Qt::Orientation o, int at) {
         const Axis& a = axis(o);
         const int last = a.count - 1;
-        const int end = std::min(cellAreaExtent(o), o == Qt::Horizontal ? columnViewportPosition(last) + columnWidth(last)
-                                                                         : rowViewportPosition(last) + rowHeight(last));
+        const int end =
+            std::min(cellAreaExtent(o), o == Qt::Horizontal ? columnViewportPosition(last) + columnWidth(last)
+                                                            : rowViewportPosition(last) + rowHeight(last));
         at = std::clamp(at, 0, std::max(end - 1, 0));
         const int i = o == Qt::Horizontal ? columnAt(at) : rowAt(at);
         return i < 0 || a.isFixed(i) ? a.first : i;

@@ -71,12 +71,12 @@ private:
     // One direction of the grid: columns or rows.
     struct Axis {
         int count = 5;
-        int fixed = 1;           // as stored; fixedCount() keeps one scrollable
-        int storedSize = 64;     // DefaultColWidth / DefaultRowHeight
-        int size = 64;           // the same, scaled as the window is
-        bool fixedLines = true;  // lines after fixed columns (rows)
-        bool lines = true;       // lines after the other columns (rows)
-        int first = 1;           // first scrollable index shown
+        int fixed = 1;          // as stored; fixedCount() keeps one scrollable
+        int storedSize = 64;    // DefaultColWidth / DefaultRowHeight
+        int size = 64;          // the same, scaled as the window is
+        bool fixedLines = true; // lines after fixed columns (rows)
+        bool lines = true;      // lines after the other columns (rows)
+        int first = 1;          // first scrollable index shown
         int fixedCount() const { return fixed < count ? fixed : count - 1; }
         bool isFixed(int i) const { return i < fixedCount(); }
     };
