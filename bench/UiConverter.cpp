@@ -4,26 +4,36 @@
 
 #include <QXmlStreamWriter>
 
-#include <map>
-#include <string_view>
-
 namespace quelt::bench {
 
 namespace {
 
-const char* widgetClass(std::string_view kind)
+using K = desc::KindId;
+using S = desc::SettingId;
+
+// The Qt class a Qt programmer would take for each kind; null for menus.
+const char* widgetClass(desc::KindId kind)
 {
-    static const std::map<std::string_view, const char*> classes{
-        {"TButton", "QPushButton"}, {"TBitBtn", "QPushButton"},
-        {"TCheckBox", "QCheckBox"}, {"TRadioButton", "QRadioButton"},
-        {"TGroupBox", "QGroupBox"}, {"TRadioGroup", "QGroupBox"},
-        {"TComboBox", "QComboBox"}, {"TEdit", "QLineEdit"},
-        {"TLabel", "QLabel"},       {"TBevel", "QFrame"},
-        {"TShape", "QFrame"},       {"TPageControl", "QTabWidget"},
-        {"TTabSheet", "QWidget"},   {"TStringGrid", "QTableWidget"},
-    };
-    auto it = classes.find(kind);
-    return it == classes.end() ? nullptr : it->second;
+    switch (kind) {
+    case K::Button:
+    case K::BitBtn: return "QPushButton";
+    case K::CheckBox: return "QCheckBox";
+    case K::RadioButton: return "QRadioButton";
+    case K::GroupBox:
+    case K::RadioGroup: return "QGroupBox";
+    case K::ComboBox: return "QComboBox";
+    case K::Edit: return "QLineEdit";
+    case K::Label: return "QLabel";
+    case K::Bevel:
+    case K::Shape: return "QFrame";
+    case K::PageControl: return "QTabWidget";
+    case K::TabSheet: return "QWidget";
+    case K::StringGrid: return "QTableWidget";
+    case K::Form:
+    case K::MainMenu:
+    case K::MenuItem: return nullptr;
+    }
+    return nullptr;
 }
 
 class Writer {
@@ -39,12 +49,11 @@ public:
         xml_.writeStartElement(QStringLiteral("widget"));
         xml_.writeAttribute(QStringLiteral("class"), QStringLiteral("QWidget"));
         xml_.writeAttribute(QStringLiteral("name"), QString::fromStdString(root.name));
-        const desc::KindInfo& kind = desc::kindOf(root, true);
-        auto number = [&](const char* name) { return int(desc::effectiveValue(root, kind, name)->asInteger()); };
-        const auto width = root.find("ClientWidth") ? number("ClientWidth") : number("Width");
-        const auto height = root.find("ClientHeight") ? number("ClientHeight") : number("Height");
-        geometry(number("Left"), number("Top"), width, height);
-        if (const desc::Setting* caption = root.find("Caption"))
+        auto number = [&](desc::SettingId id) { return int(desc::effectiveValue(root, id)->asInteger()); };
+        const auto width = root.find(S::ClientWidth) ? number(S::ClientWidth) : number(S::Width);
+        const auto height = root.find(S::ClientHeight) ? number(S::ClientHeight) : number(S::Height);
+        geometry(number(S::Left), number(S::Top), width, height);
+        if (const desc::Setting* caption = root.find(S::Caption))
             stringProperty("windowTitle", caption->value.asString());
         children(root);
         xml_.writeEndElement();
@@ -58,49 +67,48 @@ private:
     void children(const desc::DescriptionObject& parent)
     {
         for (const desc::DescriptionObject& child : parent.children)
-            control(child, parent.kind == "TPageControl");
+            control(child, parent.kindId == K::PageControl);
     }
 
     void control(const desc::DescriptionObject& object, bool isPage)
     {
-        const char* cls = widgetClass(object.kind);
+        const char* cls = widgetClass(object.kindId);
         if (!cls)
             return; // menus are not widgets of the client area
-        const desc::KindInfo& kind = desc::kindOf(object, false);
         xml_.writeStartElement(QStringLiteral("widget"));
         xml_.writeAttribute(QStringLiteral("class"), QString::fromLatin1(cls));
         xml_.writeAttribute(QStringLiteral("name"), QString::fromStdString(object.name));
         if (isPage) {
-            if (const desc::Setting* caption = object.find("Caption")) {
+            if (const desc::Setting* caption = object.find(S::Caption)) {
                 xml_.writeStartElement(QStringLiteral("attribute"));
                 xml_.writeAttribute(QStringLiteral("name"), QStringLiteral("title"));
                 xml_.writeTextElement(QStringLiteral("string"), QString::fromStdString(caption->value.asString()));
                 xml_.writeEndElement();
             }
         } else {
-            auto number = [&](const char* name) { return int(desc::effectiveValue(object, kind, name)->asInteger()); };
-            geometry(number("Left"), number("Top"), number("Width"), number("Height"));
+            auto number = [&](desc::SettingId id) { return int(desc::effectiveValue(object, id)->asInteger()); };
+            geometry(number(S::Left), number(S::Top), number(S::Width), number(S::Height));
         }
-        const std::string_view k = object.kind;
-        if (const desc::Setting* caption = object.find("Caption"); caption && !isPage)
-            stringProperty(k == "TGroupBox" || k == "TRadioGroup" ? "title" : "text", caption->value.asString());
-        if (const desc::Setting* checked = object.find("Checked"); checked && checked->value.asBoolean())
+        const desc::KindId k = object.kindId;
+        if (const desc::Setting* caption = object.find(S::Caption); caption && !isPage)
+            stringProperty(k == K::GroupBox || k == K::RadioGroup ? "title" : "text", caption->value.asString());
+        if (const desc::Setting* checked = object.find(S::Checked); checked && checked->value.asBoolean())
             boolProperty("checked", true);
-        if (k == "TComboBox") {
+        if (k == K::ComboBox) {
             boolProperty("editable", true);
-            if (const desc::Setting* items = object.find("Items.Strings"))
+            if (const desc::Setting* items = object.find(S::ItemsStrings))
                 for (const std::string& item : items->value.asStringList()) {
                     xml_.writeStartElement(QStringLiteral("item"));
                     stringProperty("text", item);
                     xml_.writeEndElement();
                 }
-            if (const desc::Setting* text = object.find("Text"))
+            if (const desc::Setting* text = object.find(S::Text))
                 stringProperty("currentText", text->value.asString());
-        } else if (k == "TEdit") {
-            if (const desc::Setting* text = object.find("Text"))
+        } else if (k == K::Edit) {
+            if (const desc::Setting* text = object.find(S::Text))
                 stringProperty("text", text->value.asString());
         }
-        if (const desc::Setting* enabled = object.find("Enabled"); enabled && !enabled->value.asBoolean())
+        if (const desc::Setting* enabled = object.find(S::Enabled); enabled && !enabled->value.asBoolean())
             boolProperty("enabled", false);
         children(object);
         xml_.writeEndElement();

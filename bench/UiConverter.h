@@ -8,7 +8,7 @@ namespace quelt::bench {
 
 // Writes a window description as a Qt Designer form (.ui) with the widgets
 // a Qt programmer would pick for each kind, at the stored positions, so that
-// QUiLoader can load the same window.
+// QUiLoader can load the same window. The description is a validated one.
 QByteArray uiFromDescription(const desc::DescriptionObject& root);
 
 } // namespace quelt::bench

@@ -76,7 +76,9 @@ void graphicsByHand(benchmark::State& state)
 void graphicsByFormLoader(benchmark::State& state)
 {
     const std::string text(ResourceDescriptionSource().find("TForm4").value());
-    const QByteArray ui = uiFromDescription(desc::parseDescription(text));
+    auto root = desc::parseDescription(text);
+    desc::validateDescription(root, "TForm4");
+    const QByteArray ui = uiFromDescription(root);
     QUiLoader loader;
     auto load = [&] {
         QBuffer buffer;

@@ -6,6 +6,7 @@
 #include "FuzzChecks.h"
 
 #include "description/DescriptionError.h"
+#include "description/KindTable.h"
 #include "description/Parser.h"
 #include "description/Validation.h"
 #include "support/ProbeForm.h"
@@ -23,9 +24,10 @@ quelt::Application* application = nullptr;
 
 void declare(const quelt::desc::DescriptionObject& object, quelt::test::ProbeForm::Declares& declared)
 {
+    // The kind table says which settings bind a handler.
+    const quelt::desc::KindInfo& kind = quelt::desc::kindOf(object);
     for (const auto& s : object.settings)
-        if (s.name.size() > 2 && s.name.compare(0, 2, "On") == 0 &&
-            s.value.type() == quelt::desc::Value::Type::Identifier)
+        if (kind.setting(s.id)->type == quelt::desc::SettingType::Event)
             declared.handlers.push_back(s.value.asIdentifier());
     for (const auto& child : object.children) {
         declared.members.push_back(child.name);
@@ -48,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     quelt::test::ProbeForm::Declares declared;
     try {
-        const auto root = quelt::desc::parseDescription(text);
+        auto root = quelt::desc::parseDescription(text);
         quelt::desc::validateDescription(root, root.kind);
         declared.className = root.kind;
         declare(root, declared);

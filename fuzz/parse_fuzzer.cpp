@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
-        const auto root = quelt::desc::parseDescription(text);
+        auto root = quelt::desc::parseDescription(text);
         quelt::desc::validateDescription(root, root.kind);
     } catch (const quelt::desc::DescriptionError& e) {
         quelt::fuzz::requireLineAndColumn(e.what());

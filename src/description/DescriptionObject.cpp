@@ -27,10 +27,10 @@ std::string loweredIdentifier(std::string_view s)
     return out;
 }
 
-const Setting* DescriptionObject::find(std::string_view settingName) const
+const Setting* DescriptionObject::find(SettingId id) const
 {
     for (auto it = settings.rbegin(); it != settings.rend(); ++it)
-        if (it->name == settingName)
+        if (it->id == id)
             return &*it;
     return nullptr;
 }

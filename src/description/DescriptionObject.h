@@ -1,5 +1,6 @@
 #pragma once
 
+#include "description/Keys.h"
 #include "description/Value.h"
 
 #include <string>
@@ -23,6 +24,7 @@ struct Setting {
     std::string name; // may be dotted: Font.Height, Items.Strings
     Value value;
     SourcePos pos;
+    SettingId id{}; // the name's key, set by validation
 };
 
 // One object of a window description: the window itself, a control or a menu object.
@@ -30,11 +32,13 @@ struct DescriptionObject {
     std::string name;
     std::string kind; // the root's kind is the window's class name (TForm1 ...)
     SourcePos pos;
+    KindId kindId{};                         // the kind it is realised as, set by validation
     std::vector<Setting> settings;           // in description order
     std::vector<DescriptionObject> children; // in description order
 
-    // The last stored value of a setting wins, as applying them in order would give.
-    const Setting* find(std::string_view settingName) const;
+    // The last stored value of a setting wins, as applying them in order
+    // would give. Settings are found by their keys once validated.
+    const Setting* find(SettingId id) const;
     // Depth-first search among the descendants (not the object itself).
     const DescriptionObject* findDescendant(std::string_view objectName) const;
 };

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "description/DescriptionObject.h"
+#include "description/Keys.h"
 #include "description/Value.h"
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -33,41 +36,77 @@ enum class SettingType {
     Event,     // the name of a handler of the window class
 };
 
+// A set of kinds: which kinds a kind may hold, or a reference may name.
+class KindSet {
+public:
+    constexpr KindSet() = default;
+    constexpr KindSet(std::initializer_list<KindId> kinds)
+    {
+        for (KindId k : kinds)
+            bits_ |= bit(k);
+    }
+    constexpr bool contains(KindId k) const { return (bits_ & bit(k)) != 0; }
+    constexpr bool empty() const { return bits_ == 0; }
+    constexpr KindSet operator|(KindSet other) const { return KindSet(bits_ | other.bits_); }
+
+private:
+    static_assert(kKindCount <= 32);
+    constexpr explicit KindSet(std::uint32_t bits) : bits_(bits) {}
+    static constexpr std::uint32_t bit(KindId k) { return std::uint32_t(1) << unsigned(k); }
+    std::uint32_t bits_ = 0;
+};
+
+// A setting's name as descriptions write it ("Font.Height"), and the key of a
+// name, matched regardless of case; empty for a name no kind has.
+std::string_view settingName(SettingId id);
+std::optional<SettingId> findSetting(std::string_view name);
+
 struct SettingInfo {
-    std::string_view name;
+    SettingId id;
     SettingType type;
     std::optional<Value> defaultValue;     // empty: none, or computed when the window is built
     std::vector<std::string_view> members; // Enum and Set
-    std::string_view referenceKind;        // Reference: the kind the target must have ("" = any windowed control)
+    KindSet referenceKinds;                // Reference: the kinds the target may have (empty: any windowed control)
     std::int64_t min = kNoLimitLow;        // Integer: allowed range
     std::int64_t max = kNoLimitHigh;
+
+    std::string_view name() const { return settingName(id); }
 
     static constexpr std::int64_t kNoLimitLow = -2147483648LL;
     static constexpr std::int64_t kNoLimitHigh = 2147483647LL;
 };
 
-// Which objects a kind may hold.
-enum class ChildRule { None, Controls, FormContent, Pages, MenuItems };
-
 struct KindInfo {
+    KindId id;
     std::string_view name;
     Family family;
-    ChildRule children;
+    KindSet holds; // the kinds of the children it may hold
     std::vector<SettingInfo> settings;
 
-    const SettingInfo* setting(std::string_view settingName) const;
+    // Null when the kind has no such setting.
+    const SettingInfo* setting(SettingId id) const
+    {
+        const std::int8_t i = slots_[std::size_t(id)];
+        return i < 0 ? nullptr : &settings[std::size_t(i)];
+    }
+    bool mayHold(KindId child) const { return holds.contains(child); }
+
+    // Where each setting lies in `settings`; filled by the table.
+    std::array<std::int8_t, kSettingCount> slots_{};
 };
 
+const KindInfo& kindInfo(KindId id);
+// The kind of that name, exactly as written; null for a name that is not a kind.
 const KindInfo* findKind(std::string_view kindName);
 const std::vector<KindInfo>& allKinds();
 
-// The kind an object of a description is realised as: the root of every
-// description is a window of kind TForm whatever its class is called.
-const KindInfo& kindOf(const DescriptionObject& object, bool isRoot);
+// The kind an object of a validated description is realised as: the root of
+// every description is a window of kind TForm whatever its class is called.
+inline const KindInfo& kindOf(const DescriptionObject& object) { return kindInfo(object.kindId); }
 
-// The stored value of a setting, or else its kind's default; empty when neither exists.
-std::optional<Value> effectiveValue(const DescriptionObject& object, const KindInfo& kind,
-                                    std::string_view settingName);
+// The stored value of a setting of a validated description, or else its
+// kind's default; empty when neither exists.
+std::optional<Value> effectiveValue(const DescriptionObject& object, SettingId id);
 
 // Colour and character-set names the descriptions may use.
 const std::vector<std::string_view>& colourNames();

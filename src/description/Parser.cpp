@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <limits>
 
@@ -19,6 +18,8 @@ constexpr int kMaxDepth = 64;
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isIdentStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool isIdentChar(char c) { return isIdentStart(c) || isDigit(c); }
+bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool isPrintableAscii(char c) { return c >= ' ' && c <= '~'; }
 
 void appendUtf8(std::string& out, char32_t cp)
 {
@@ -86,7 +87,7 @@ private:
         if (atEnd())
             return "the end of the text";
         const char c = peek();
-        if (std::isprint(static_cast<unsigned char>(c)))
+        if (isPrintableAscii(c))
             return std::string("'") + c + "'";
         return "a character with code " + std::to_string(static_cast<unsigned char>(c));
     }
@@ -219,7 +220,7 @@ private:
             advance();
         }
         std::size_t digitsStart = at_;
-        while (!atEnd() && std::isxdigit(static_cast<unsigned char>(peek())) && (base == 16 || isDigit(peek())))
+        while (!atEnd() && (base == 16 ? isHexDigit(peek()) : isDigit(peek())))
             advance();
         if (at_ == digitsStart)
             failAt(start, "expected a whole number");

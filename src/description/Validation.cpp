@@ -4,7 +4,6 @@
 #include "description/KindTable.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 namespace quelt::desc {
@@ -27,6 +26,16 @@ std::string listed(const std::vector<std::string_view>& list)
     return out;
 }
 
+// The names of a set of kinds, for messages: "TMainMenu", "TButton or TBitBtn".
+std::string kindNames(KindSet kinds)
+{
+    std::string out;
+    for (const KindInfo& k : allKinds())
+        if (kinds.contains(k.id))
+            out += (out.empty() ? "" : " or ") + std::string(k.name);
+    return out;
+}
+
 struct Entry {
     const DescriptionObject* object;
     const DescriptionObject* parent;
@@ -37,7 +46,7 @@ class Validator {
 public:
     explicit Validator(std::string_view className) : className_(className) {}
 
-    void run(const DescriptionObject& root)
+    void run(DescriptionObject& root)
     {
         if (root.kind != className_)
             throw DescriptionError(root.pos, "the description is of class " + root.kind + ", expected " +
@@ -57,48 +66,37 @@ private:
     };
     std::vector<PendingReference> references_;
 
-    void visit(const DescriptionObject& object, const DescriptionObject* parent, bool isRoot)
+    void visit(DescriptionObject& object, const DescriptionObject* parent, bool isRoot)
     {
-        const KindInfo* kind = isRoot ? findKind("TForm") : findKind(object.kind);
+        const KindInfo* kind = isRoot ? &kindInfo(KindId::Form) : findKind(object.kind);
         if (!kind)
             throw DescriptionError(object.pos, "unknown kind " + object.kind + " of object " + object.name);
         if (!isRoot && kind->family == Family::Form)
             throw DescriptionError(object.pos, object.name + ": a window cannot be placed inside another window");
+        object.kindId = kind->id;
         auto [it, fresh] = byName_.emplace(loweredIdentifier(object.name), Entry{&object, parent, kind});
         if (!fresh)
             throw DescriptionError(object.pos, "the name " + object.name + " is used twice");
-        for (const auto& setting : object.settings)
+        for (auto& setting : object.settings)
             checkSetting(object, *kind, setting);
-        for (const auto& child : object.children) {
+        for (auto& child : object.children) {
             const KindInfo* childKind = findKind(child.kind);
-            if (childKind && !mayHold(*kind, *childKind))
-                throw DescriptionError(child.pos, object.name + " (" + std::string(isRoot ? "TForm" : kind->name) +
-                                                      ") cannot hold " + child.name + " (" + child.kind + ")");
+            if (childKind && !kind->mayHold(childKind->id))
+                throw DescriptionError(child.pos, object.name + " (" + std::string(kind->name) + ") cannot hold " +
+                                                      child.name + " (" + child.kind + ")");
             visit(child, &object, false);
         }
     }
 
-    static bool mayHold(const KindInfo& parent, const KindInfo& child)
+    // Resolves the setting's name to its key, regardless of case, and checks its value.
+    void checkSetting(const DescriptionObject& object, const KindInfo& kind, Setting& setting)
     {
-        switch (parent.children) {
-        case ChildRule::None: return false;
-        case ChildRule::Controls:
-            return (child.family == Family::Windowed || child.family == Family::Drawn) && child.name != "TTabSheet";
-        case ChildRule::FormContent:
-            return ((child.family == Family::Windowed || child.family == Family::Drawn) && child.name != "TTabSheet") ||
-                   child.name == "TMainMenu";
-        case ChildRule::Pages: return child.name == "TTabSheet";
-        case ChildRule::MenuItems: return child.name == "TMenuItem";
-        }
-        return false;
-    }
-
-    void checkSetting(const DescriptionObject& object, const KindInfo& kind, const Setting& setting)
-    {
-        const SettingInfo* info = kind.setting(setting.name);
+        const std::optional<SettingId> id = findSetting(setting.name);
+        const SettingInfo* info = id ? kind.setting(*id) : nullptr;
         if (!info)
             throw DescriptionError(setting.pos, object.name + ": unknown setting " + setting.name + " of kind " +
                                                     std::string(kind.name));
+        setting.id = *id;
         const Value& v = setting.value;
         auto wrongType = [&](const char* expected) {
             throw DescriptionError(setting.pos,
@@ -173,15 +171,16 @@ private:
             throw DescriptionError(setting.pos, object.name + "." + setting.name + " names " + target +
                                                     ", which the description does not hold");
         const Entry& entry = it->second;
-        if (info.referenceKind.empty()) {
+        if (info.referenceKinds.empty()) {
             if (entry.kind->family != Family::Windowed)
                 throw DescriptionError(setting.pos, object.name + "." + setting.name +
                                                         " must name a windowed control, not " + target);
-        } else if (entry.kind->name != info.referenceKind) {
+        } else if (!info.referenceKinds.contains(entry.kind->id)) {
             throw DescriptionError(setting.pos, object.name + "." + setting.name + " must name a " +
-                                                    std::string(info.referenceKind) + ", not " + target);
+                                                    kindNames(info.referenceKinds) + ", not " + target);
         }
-        if (setting.name == "ActivePage" && entry.parent != &object)
+        // A page control shows one of its own pages.
+        if (setting.id == SettingId::ActivePage && entry.parent != &object)
             throw DescriptionError(setting.pos,
                                    object.name + ".ActivePage names " + target + ", which is not one of its pages");
     }
@@ -189,6 +188,6 @@ private:
 
 } // namespace
 
-void validateDescription(const DescriptionObject& root, std::string_view className) { Validator(className).run(root); }
+void validateDescription(DescriptionObject& root, std::string_view className) { Validator(className).run(root); }
 
 } // namespace quelt::desc

@@ -464,7 +464,10 @@ private:
     OwnedChildren tabs_;
 };
 
-bool isFrame(const Control& c) { return c.kind() == "TGroupBox" || c.kind() == "TRadioGroup"; }
+bool isFrame(const Control& c)
+{
+    return c.kindId() == desc::KindId::GroupBox || c.kindId() == desc::KindId::RadioGroup;
+}
 
 QAccessibleInterface* widgetInterface(QWidget* widget)
 {
@@ -478,9 +481,9 @@ QAccessibleInterface* widgetInterface(QWidget* widget)
             return new QAccessibleWidget(form, form->isMainWindow() ? QAccessible::Window : QAccessible::Dialog,
                                          form->windowTitle());
         }
-        if (auto* radio = c->kind() == "TRadioButton" ? dynamic_cast<TRadioButton*>(c) : nullptr)
+        if (auto* radio = c->kindId() == desc::KindId::RadioButton ? dynamic_cast<TRadioButton*>(c) : nullptr)
             return new RadioButtonAccessible(radio);
-        if (auto* combo = c->kind() == "TComboBox" ? dynamic_cast<TComboBox*>(c) : nullptr)
+        if (auto* combo = c->kindId() == desc::KindId::ComboBox ? dynamic_cast<TComboBox*>(c) : nullptr)
             return new ComboBoxAccessible(combo);
         // A frame or a page: drawn labels join its children.
         if (c->childHost() == widget || isFrame(*c))
@@ -494,9 +497,9 @@ QAccessibleInterface* widgetInterface(QWidget* widget)
     }
     if (!owner)
         return nullptr;
-    const QAccessible::Role role = owner->family() == desc::Family::Form ? QAccessible::Client
-                                   : owner->kind() == "TTabSheet"        ? QAccessible::Pane
-                                                                         : QAccessible::Grouping;
+    const QAccessible::Role role = owner->family() == desc::Family::Form       ? QAccessible::Client
+                                   : owner->kindId() == desc::KindId::TabSheet ? QAccessible::Pane
+                                                                               : QAccessible::Grouping;
     return new ContainerAccessible(widget, owner, role);
 }
 
@@ -529,8 +532,8 @@ Placement placementOf(const Control& c)
 void collect(Control& c, std::vector<Control*>& fields, std::vector<const TGroupBox*>& frames)
 {
     for (Control* child : c.childControls()) {
-        const std::string_view kind = child->kind();
-        if (kind == "TComboBox" || kind == "TEdit" || kind == "TStringGrid")
+        const desc::KindId kind = child->kindId();
+        if (kind == desc::KindId::ComboBox || kind == desc::KindId::Edit || kind == desc::KindId::StringGrid)
             fields.push_back(child);
         else if (auto* frame = isFrame(*child) ? dynamic_cast<const TGroupBox*>(child) : nullptr)
             frames.push_back(frame);

@@ -97,48 +97,47 @@ void Control::takeFocus(Qt::FocusReason reason)
         w->setFocus(reason);
 }
 
-void Control::applySetting(std::string_view name, const desc::Value& v)
+void Control::applySetting(desc::SettingId id, const desc::Value& v)
 {
-    if (name == "Left")
-        bounds_.moveLeft(int(v.asInteger()));
-    else if (name == "Top")
-        bounds_.moveTop(int(v.asInteger()));
-    else if (name == "Width")
-        bounds_.setWidth(int(v.asInteger()));
-    else if (name == "Height")
-        bounds_.setHeight(int(v.asInteger()));
-    else if (name == "Visible")
-        visible_ = v.asBoolean();
-    else if (name == "Enabled")
-        enabled_ = v.asBoolean();
-    else if (name == "TabStop")
-        setTabStop(v.asBoolean());
-    else if (name == "TabOrder")
-        tabOrder_ = int(v.asInteger());
-    else if (name == "ParentColor")
-        parentColor_ = v.asBoolean();
-    else if (name == "Color")
-        colour_ = look::colour(v);
-    else if (name == "ParentFont") {
+    using S = desc::SettingId;
+    // Every key is named here, so a new one cannot go unrealised unnoticed:
+    // the settings of all controls are taken here, the others belong to kinds.
+    switch (id) {
+    case S::Left: bounds_.moveLeft(int(v.asInteger())); return;
+    case S::Top: bounds_.moveTop(int(v.asInteger())); return;
+    case S::Width: bounds_.setWidth(int(v.asInteger())); return;
+    case S::Height: bounds_.setHeight(int(v.asInteger())); return;
+    case S::Visible: visible_ = v.asBoolean(); return;
+    case S::Enabled: enabled_ = v.asBoolean(); return;
+    case S::TabStop: setTabStop(v.asBoolean()); return;
+    case S::TabOrder: tabOrder_ = int(v.asInteger()); return;
+    case S::ParentColor: parentColor_ = v.asBoolean(); return;
+    case S::Color: colour_ = look::colour(v); return;
+    case S::ParentFont:
         if (v.asBoolean())
             parentFont_ = true;
         else
             startOwnFont();
-    } else if (name == "Font.Name") {
+        return;
+    case S::FontName: {
         startOwnFont();
         const int px = ownFont_.pixelSize();
         ownFont_ = look::fontFor(QString::fromStdString(v.asString()), px);
-    } else if (name == "Font.Height") {
+        return;
+    }
+    case S::FontHeight: {
         startOwnFont();
         // A negative height is the character height without internal leading.
         const int h = int(v.asInteger());
         ownFont_.setPixelSize(h == 0 ? 11 : std::abs(h));
-    } else if (name == "Font.Charset") {
-        startOwnFont(); // the user's locale decides the character set
-    } else if (name == "Font.Color") {
+        return;
+    }
+    case S::FontCharset: startOwnFont(); return; // the user's locale decides the character set
+    case S::FontColor:
         startOwnFont();
         ownFontColour_ = look::colour(v);
-    } else if (name == "Font.Style") {
+        return;
+    case S::FontStyle: {
         startOwnFont();
         const auto& m = v.asSet();
         auto has = [&](const char* s) { return std::find(m.begin(), m.end(), s) != m.end(); };
@@ -146,14 +145,84 @@ void Control::applySetting(std::string_view name, const desc::Value& v)
         ownFont_.setItalic(has("fsItalic"));
         ownFont_.setUnderline(has("fsUnderline"));
         ownFont_.setStrikeOut(has("fsStrikeOut"));
-    } else if (name == "HelpContext" || name == "Ctl3D") {
-        // No control has a help topic; the three-dimensional look is the only one drawn.
-    } else if (const desc::SettingInfo* info = kind_->setting(name);
-               info && (info->type == desc::SettingType::Reference || info->type == desc::SettingType::Event)) {
-        // References and events are taken up once every object of the window exists.
-    } else {
-        throw std::logic_error("setting " + std::string(name) + " is not realised by " + std::string(kind()));
+        return;
     }
+    // No control has a help topic; the three-dimensional look is the only one drawn.
+    case S::HelpContext:
+    case S::Ctl3D: return;
+    // References and events are taken up once every object of the window exists.
+    case S::Menu:
+    case S::ActiveControl:
+    case S::FocusControl:
+    case S::ActivePage:
+    case S::OnClick: return;
+    // The settings of particular kinds: a kind that has one takes it itself.
+    case S::ClientWidth:
+    case S::ClientHeight:
+    case S::Caption:
+    case S::IconData:
+    case S::BorderStyle:
+    case S::BorderIcons:
+    case S::KeyPreview:
+    case S::Position:
+    case S::WindowState:
+    case S::AutoScroll:
+    case S::PixelsPerInch:
+    case S::TextHeight:
+    case S::Scaled:
+    case S::ShortCut:
+    case S::Checked:
+    case S::RadioItem:
+    case S::GroupIndex:
+    case S::Shape:
+    case S::BrushColor:
+    case S::BrushStyle:
+    case S::PenColor:
+    case S::PenWidth:
+    case S::PenStyle:
+    case S::Align:
+    case S::Style:
+    case S::AutoSize:
+    case S::Alignment:
+    case S::WordWrap:
+    case S::ShowAccelChar:
+    case S::Transparent:
+    case S::ModalResult:
+    case S::Default:
+    case S::Cancel:
+    case S::GlyphData:
+    case S::NumGlyphs:
+    case S::Kind:
+    case S::Layout:
+    case S::Margin:
+    case S::Spacing:
+    case S::ItemsStrings:
+    case S::Columns:
+    case S::ItemIndex:
+    case S::State:
+    case S::AllowGrayed:
+    case S::Text:
+    case S::Sorted:
+    case S::DropDownCount:
+    case S::MaxLength:
+    case S::ItemHeight:
+    case S::ReadOnly:
+    case S::MultiLine:
+    case S::TabHeight:
+    case S::TabWidth:
+    case S::ColCount:
+    case S::RowCount:
+    case S::FixedCols:
+    case S::FixedRows:
+    case S::DefaultColWidth:
+    case S::DefaultRowHeight:
+    case S::GridLineWidth:
+    case S::ScrollBars:
+    case S::Options:
+    case S::DefaultDrawing: break;
+    }
+    throw std::logic_error("setting " + std::string(desc::settingName(id)) + " is not realised by " +
+                           std::string(kindName()));
 }
 
 void Control::sortTabOrder()
@@ -220,14 +289,16 @@ void Control::realiseFontAndColour(QWidget* w) const
     }
 }
 
-void Control::bindEvent(std::string_view event, Handler)
+void Control::bindEvent(desc::SettingId event, Handler)
 {
-    throw std::logic_error("event " + std::string(event) + " is not realised by " + std::string(kind()));
+    throw std::logic_error("event " + std::string(desc::settingName(event)) + " is not realised by " +
+                           std::string(kindName()));
 }
 
-void Control::resolveReference(std::string_view setting, Control*)
+void Control::resolveReference(desc::SettingId setting, Control*)
 {
-    throw std::logic_error("reference " + std::string(setting) + " is not realised by " + std::string(kind()));
+    throw std::logic_error("reference " + std::string(desc::settingName(setting)) + " is not realised by " +
+                           std::string(kindName()));
 }
 
 void Control::paintDrawnChildren(QPainter& painter, const QRect& exposed) const

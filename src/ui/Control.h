@@ -48,7 +48,9 @@ public:
 
     const QString& name() const { return name_; }
     const desc::KindInfo& kindInfo() const { return *kind_; }
-    std::string_view kind() const { return kind_->name; }
+    desc::KindId kindId() const { return kind_->id; }
+    // The kind's name, for messages.
+    std::string_view kindName() const { return kind_->name; }
     desc::Family family() const { return kind_->family; }
     bool isWindowed() const { return family() == desc::Family::Windowed; }
     bool isDrawn() const { return family() == desc::Family::Drawn; }
@@ -75,14 +77,11 @@ public:
 
     bool tabStop() const { return tabStop_; }
     virtual void setTabStop(bool tabStop) { tabStop_ = tabStop; }
-    std::optional<int> storedTabOrder() const { return tabOrder_; }
 
     // Effective colour and font: the parent's unless the control has its own.
     QColor colour() const;
     QFont controlFont() const;
     QColor fontColour() const;
-    bool hasOwnColour() const { return !parentColor_; }
-    bool hasOwnFont() const { return !parentFont_; }
 
     // Whether a windowed control can take the focus now: it and every
     // container above it up to the window are visible and enabled.
@@ -108,16 +107,17 @@ public:
 
     // --- building, used by the form builder in this order ---
     void attach(TForm* form, Control* parent, QString name);
-    // A setting's value (already checked against the kind table).
-    virtual void applySetting(std::string_view name, const desc::Value& value);
+    // A setting's value (already checked against the kind table). Kinds
+    // take their own settings and hand the rest on to their base.
+    virtual void applySetting(desc::SettingId id, const desc::Value& value);
     // Orders the windowed children by their Tab order.
     void sortTabOrder();
     // Scales the bounds and realises geometry, font, colour and visibility.
     virtual void realise(const BuildScale& scale);
     // Binds an event setting to a handler of the window class.
-    virtual void bindEvent(std::string_view event, Handler handler);
+    virtual void bindEvent(desc::SettingId event, Handler handler);
     // Resolves a reference setting, once every object of the window exists.
-    virtual void resolveReference(std::string_view setting, Control* target);
+    virtual void resolveReference(desc::SettingId setting, Control* target);
 
     // --- painting of drawn controls ---
     // Drawn controls paint themselves with the painter's origin at their bounds' top-left.

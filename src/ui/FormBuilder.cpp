@@ -50,15 +50,15 @@ void FormBuilder::build(const DescriptionSource& source, const std::string& clas
     }
 
     // Settings and controls, depth first in description order.
-    const desc::KindInfo& formKind = desc::kindOf(root, true);
+    const desc::KindInfo& formKind = desc::kindOf(root);
     form_.attach(&form_, nullptr, QString::fromStdString(root.name));
     built_.push_back({&form_, &root, &formKind});
     applySettings(form_, root, formKind);
     createChildren(form_, root);
 
     const BuildScale scale =
-        layoutScale(form_.controlFont(), int(desc::effectiveValue(root, formKind, "TextHeight")->asInteger()),
-                    desc::effectiveValue(root, formKind, "Scaled")->asBoolean());
+        layoutScale(form_.controlFont(), int(desc::effectiveValue(root, desc::SettingId::TextHeight)->asInteger()),
+                    desc::effectiveValue(root, desc::SettingId::Scaled)->asBoolean());
     for (const Built& b : built_)
         b.control->realise(scale);
     // Every windowed control exists now, radio group buttons included.
@@ -76,20 +76,20 @@ void FormBuilder::applySettings(Control& control, const desc::DescriptionObject&
 {
     // A setting that the description leaves out takes the kind's default.
     for (const desc::SettingInfo& info : kind.settings)
-        if (info.defaultValue && !description.find(info.name) && info.type != desc::SettingType::Reference &&
+        if (info.defaultValue && !description.find(info.id) && info.type != desc::SettingType::Reference &&
             info.type != desc::SettingType::Event)
-            control.applySetting(info.name, *info.defaultValue);
+            control.applySetting(info.id, *info.defaultValue);
     for (const desc::Setting& s : description.settings) {
-        const desc::SettingInfo* info = kind.setting(s.name);
+        const desc::SettingInfo* info = kind.setting(s.id);
         if (info->type == desc::SettingType::Reference || info->type == desc::SettingType::Event) {
-            control.applySetting(s.name, s.value); // noted now, resolved once every object exists
+            control.applySetting(s.id, s.value); // noted now, resolved once every object exists
             continue;
         }
         try {
-            control.applySetting(s.name, s.value);
+            control.applySetting(s.id, s.value);
             // Storing a colour of its own stops the control taking its parent's.
-            if (s.name == "Color" && kind.setting("ParentColor"))
-                control.applySetting("ParentColor", desc::Value::boolean(false));
+            if (s.id == desc::SettingId::Color && kind.setting(desc::SettingId::ParentColor))
+                control.applySetting(desc::SettingId::ParentColor, desc::Value::boolean(false));
         } catch (const Exception& e) {
             fail(s.pos, description.name + "." + s.name + ": " + e.what());
         }
@@ -99,7 +99,7 @@ void FormBuilder::applySettings(Control& control, const desc::DescriptionObject&
 void FormBuilder::createChildren(Control& parent, const desc::DescriptionObject& description)
 {
     for (const desc::DescriptionObject& child : description.children) {
-        const desc::KindInfo& kind = desc::kindOf(child, false);
+        const desc::KindInfo& kind = desc::kindOf(child);
         std::unique_ptr<Control> created = createControl(kind, parent);
         if (!created)
             fail(child.pos, "objects of kind " + child.kind + " cannot be built");
@@ -127,10 +127,10 @@ void FormBuilder::resolve(const std::vector<HandlerEntry>& handlers)
         byName[desc::loweredIdentifier(h.name)] = &h;
     for (const Built& b : built_) {
         for (const desc::Setting& s : b.description->settings) {
-            const desc::SettingInfo* info = b.kind->setting(s.name);
+            const desc::SettingInfo* info = b.kind->setting(s.id);
             if (info->type == desc::SettingType::Reference) {
                 Control* target = form_.findObject(QString::fromStdString(s.value.asIdentifier()));
-                b.control->resolveReference(s.name, target);
+                b.control->resolveReference(s.id, target);
             } else if (info->type == desc::SettingType::Event) {
                 const std::string& handlerName = s.value.asIdentifier();
                 const auto found = byName.find(desc::loweredIdentifier(handlerName));
@@ -140,7 +140,7 @@ void FormBuilder::resolve(const std::vector<HandlerEntry>& handlers)
                                     className_ + " does not declare");
                 // A failure in a handler reaches the error display; the window goes on.
                 Handler run = entry->run;
-                b.control->bindEvent(s.name, [app, run](Control* sender) {
+                b.control->bindEvent(s.id, [app, run](Control* sender) {
                     if (app)
                         app->guard([&] { run(sender); });
                     else

@@ -215,7 +215,7 @@ bool KeyRouter::route(TForm& form, const QKeyEvent& key, bool perform)
             form.Close();
         return true;
     }
-    if (k == Qt::Key_F1 && mods == Qt::ShiftModifier && form.hasBorderIcon("biHelp")) {
+    if (k == Qt::Key_F1 && mods == Qt::ShiftModifier && form.borderIcons().help) {
         // No control has a help topic, so a click in this mode shows nothing.
         if (perform)
             QWhatsThis::enterWhatsThisMode();
@@ -231,11 +231,11 @@ bool KeyRouter::route(TForm& form, const QKeyEvent& key, bool perform)
                 // Page switching: the page control holding the focus, else the window's first.
                 Control* pageControl = nullptr;
                 for (Control* c = focused; c && !pageControl; c = c->parentControl())
-                    if (c->kind() == "TPageControl")
+                    if (c->kindId() == desc::KindId::PageControl)
                         pageControl = c;
                 if (!pageControl)
                     for (Control* c : tabSequence(form))
-                        if (c->kind() == "TPageControl" && c->canTakeFocus()) {
+                        if (c->kindId() == desc::KindId::PageControl && c->canTakeFocus()) {
                             pageControl = c;
                             break;
                         }

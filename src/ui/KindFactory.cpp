@@ -23,14 +23,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include <functional>
-#include <map>
-
 namespace quelt {
 
 namespace {
-
-using Create = std::function<std::unique_ptr<Control>(const desc::KindInfo&, Control& parent)>;
 
 std::unique_ptr<Control> createMenuItem(const desc::KindInfo& kind, Control& parent)
 {
@@ -50,7 +45,7 @@ std::unique_ptr<Control> createPage(const desc::KindInfo& kind, Control& parent)
 }
 
 template <class T>
-std::unique_ptr<Control> drawn(const desc::KindInfo& kind, Control&)
+std::unique_ptr<Control> drawn(const desc::KindInfo& kind)
 {
     return std::make_unique<T>(kind);
 }
@@ -62,39 +57,32 @@ std::unique_ptr<Control> windowed(const desc::KindInfo& kind, Control& parent)
     return std::make_unique<T>(kind, parent.childHost());
 }
 
-// One entry per kind; the kind table decides which kinds a description may use.
-const std::map<std::string_view, Create>& factories()
-{
-    static const std::map<std::string_view, Create> table{
-        {"TShape", drawn<TShape>},
-        {"TLabel", drawn<TLabel>},
-        {"TBevel", drawn<TBevel>},
-        {"TButton", windowed<TButton>},
-        {"TBitBtn", windowed<TBitBtn>},
-        {"TGroupBox", windowed<TGroupBox>},
-        {"TRadioGroup", windowed<TRadioGroup>},
-        {"TRadioButton", windowed<TRadioButton>},
-        {"TCheckBox", windowed<TCheckBox>},
-        {"TComboBox", windowed<TComboBox>},
-        {"TEdit", windowed<TEdit>},
-        {"TPageControl", windowed<TPageControl>},
-        {"TTabSheet", createPage},
-        {"TStringGrid", windowed<TStringGrid>},
-        {"TMainMenu",
-         [](const desc::KindInfo& k, Control& parent) { return std::make_unique<TMainMenu>(k, parent.widget()); }},
-        {"TMenuItem", createMenuItem},
-    };
-    return table;
-}
-
 } // namespace
 
 std::unique_ptr<Control> createControl(const desc::KindInfo& kind, Control& parent)
 {
-    auto it = factories().find(kind.name);
-    if (it == factories().end())
-        return nullptr;
-    return it->second(kind, parent);
+    using K = desc::KindId;
+    // One entry per kind; the kind table decides which kinds a description may use.
+    switch (kind.id) {
+    case K::Shape: return drawn<TShape>(kind);
+    case K::Label: return drawn<TLabel>(kind);
+    case K::Bevel: return drawn<TBevel>(kind);
+    case K::Button: return windowed<TButton>(kind, parent);
+    case K::BitBtn: return windowed<TBitBtn>(kind, parent);
+    case K::GroupBox: return windowed<TGroupBox>(kind, parent);
+    case K::RadioGroup: return windowed<TRadioGroup>(kind, parent);
+    case K::RadioButton: return windowed<TRadioButton>(kind, parent);
+    case K::CheckBox: return windowed<TCheckBox>(kind, parent);
+    case K::ComboBox: return windowed<TComboBox>(kind, parent);
+    case K::Edit: return windowed<TEdit>(kind, parent);
+    case K::PageControl: return windowed<TPageControl>(kind, parent);
+    case K::TabSheet: return createPage(kind, parent);
+    case K::StringGrid: return windowed<TStringGrid>(kind, parent);
+    case K::MainMenu: return std::make_unique<TMainMenu>(kind, parent.widget());
+    case K::MenuItem: return createMenuItem(kind, parent);
+    case K::Form: return nullptr; // a window is the root, never a child
+    }
+    return nullptr;
 }
 
 } // namespace quelt

@@ -54,7 +54,8 @@ private:
     TForm& form_;
 };
 
-TForm::TForm(Application* owner) : QWidget(nullptr, Qt::Window), Control(*desc::findKind("TForm")), owner_(owner)
+TForm::TForm(Application* owner)
+    : QWidget(nullptr, Qt::Window), Control(desc::kindInfo(desc::KindId::Form)), owner_(owner)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
@@ -89,11 +90,6 @@ QWidget* TForm::childHost() { return surface_; }
 
 QMenuBar* TForm::menuBar() const { return menu_ ? menu_->bar() : nullptr; }
 
-bool TForm::hasBorderIcon(std::string_view icon) const
-{
-    return std::find(borderIcons_.begin(), borderIcons_.end(), icon) != borderIcons_.end();
-}
-
 Control* TForm::findObject(const QString& name) const { return objectsByName_.value(name.toLower(), nullptr); }
 
 void TForm::addObject(Control* control)
@@ -124,44 +120,44 @@ void TForm::build(std::string className, std::vector<MemberBinding> members, std
     builder.build(owner_->descriptions(), className_, m, h);
 }
 
-void TForm::applySetting(std::string_view name, const desc::Value& v)
+void TForm::applySetting(desc::SettingId id, const desc::Value& v)
 {
-    if (name == "Left")
-        position_.setX(int(v.asInteger()));
-    else if (name == "Top")
-        position_.setY(int(v.asInteger()));
-    else if (name == "Width")
-        outerSize_.setWidth(int(v.asInteger()));
-    else if (name == "Height")
-        outerSize_.setHeight(int(v.asInteger()));
-    else if (name == "ClientWidth")
-        clientWidth_ = int(v.asInteger());
-    else if (name == "ClientHeight")
-        clientHeight_ = int(v.asInteger());
-    else if (name == "Caption")
-        caption_ = QString::fromStdString(v.asString());
-    else if (name == "Icon.Data")
-        iconData_ = v.asBinary();
-    else if (name == "Menu")
-        hasMenu_ = true; // attached once every object exists
-    else if (name == "BorderStyle") {
+    using S = desc::SettingId;
+    switch (id) {
+    case S::Left: position_.setX(int(v.asInteger())); return;
+    case S::Top: position_.setY(int(v.asInteger())); return;
+    case S::Width: outerSize_.setWidth(int(v.asInteger())); return;
+    case S::Height: outerSize_.setHeight(int(v.asInteger())); return;
+    case S::ClientWidth: clientWidth_ = int(v.asInteger()); return;
+    case S::ClientHeight: clientHeight_ = int(v.asInteger()); return;
+    case S::Caption: caption_ = QString::fromStdString(v.asString()); return;
+    case S::IconData: iconData_ = v.asBinary(); return;
+    case S::Menu: hasMenu_ = true; return; // attached once every object exists
+    case S::BorderStyle: {
         const auto& s = v.asIdentifier();
         borderStyle_ = s == "bsDialog"   ? BorderStyle::Dialog
                        : s == "bsSingle" ? BorderStyle::Single
                                          : BorderStyle::Sizeable;
-    } else if (name == "BorderIcons")
-        borderIcons_ = v.asSet();
-    else if (name == "AutoScroll")
-        autoScroll_ = v.asBoolean();
-    else if (name == "Visible")
-        visibleAtBuild_ = v.asBoolean();
-    else if (name == "Enabled")
-        setEnabled(v.asBoolean());
-    else if (name == "ActiveControl" || name == "KeyPreview" || name == "Position" || name == "WindowState" ||
-             name == "PixelsPerInch" || name == "TextHeight" || name == "Scaled")
-        ; // references resolve later; the builder scales the layout; the rest keeps its only value
-    else
-        Control::applySetting(name, v);
+        return;
+    }
+    case S::BorderIcons: {
+        const auto& m = v.asSet();
+        auto has = [&](const char* icon) { return std::find(m.begin(), m.end(), icon) != m.end(); };
+        borderIcons_ = {has("biSystemMenu"), has("biMinimize"), has("biMaximize"), has("biHelp")};
+        return;
+    }
+    case S::AutoScroll: autoScroll_ = v.asBoolean(); return;
+    case S::Visible: visibleAtBuild_ = v.asBoolean(); return;
+    case S::Enabled: setEnabled(v.asBoolean()); return;
+    // The builder scales the layout; the rest keeps its only value.
+    case S::KeyPreview:
+    case S::Position:
+    case S::WindowState:
+    case S::PixelsPerInch:
+    case S::TextHeight:
+    case S::Scaled: return;
+    default: Control::applySetting(id, v);
+    }
 }
 
 void TForm::realise(const BuildScale& scale)
@@ -229,28 +225,28 @@ void TForm::applyWindowFlags()
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     // The first window built is the main window; the others are its dialogs.
     flags |= (!owner_ || !owner_->mainForm() || isMainWindow()) ? Qt::Window : Qt::Dialog;
-    if (hasBorderIcon("biSystemMenu"))
+    if (borderIcons_.systemMenu)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (borderStyle_ != BorderStyle::Dialog) {
-        if (hasBorderIcon("biMinimize"))
+        if (borderIcons_.minimize)
             flags |= Qt::WindowMinimizeButtonHint;
-        if (hasBorderIcon("biMaximize") && borderStyle_ == BorderStyle::Sizeable)
+        if (borderIcons_.maximize && borderStyle_ == BorderStyle::Sizeable)
             flags |= Qt::WindowMaximizeButtonHint;
     }
-    if (hasBorderIcon("biHelp"))
+    if (borderIcons_.help)
         flags |= Qt::WindowContextHelpButtonHint;
     setWindowFlags(flags);
 }
 
-void TForm::resolveReference(std::string_view setting, Control* target)
+void TForm::resolveReference(desc::SettingId setting, Control* target)
 {
-    if (setting == "Menu") {
+    if (setting == desc::SettingId::Menu) {
         menu_ = dynamic_cast<TMainMenu*>(target);
         if (menu_) {
             static_cast<QVBoxLayout*>(layout())->setMenuBar(menu_->bar());
             menu_->bar()->show();
         }
-    } else if (setting == "ActiveControl") {
+    } else if (setting == desc::SettingId::ActiveControl) {
         activeControl_ = target;
     } else {
         Control::resolveReference(setting, target);
@@ -333,12 +329,12 @@ int TForm::ShowModal()
     modalResult_ = mrNone;
     while (modalResult_ == mrNone) {
         if (owner_->terminated()) {
-            modalResult_ = mrCancel;
+            modalResult_ = mrClosed;
             break;
         }
         owner_->HandleMessage();
         if (owner_->terminated() && modalResult_ == mrNone)
-            modalResult_ = mrCancel;
+            modalResult_ = mrClosed;
     }
     return modalResult_;
 }
@@ -346,7 +342,7 @@ int TForm::ShowModal()
 void TForm::Close()
 {
     if (inModalShowing_)
-        modalResult_ = mrCancel;
+        modalResult_ = mrClosed;
     else if (isMainWindow())
         owner_->terminate();
     else

@@ -22,10 +22,11 @@ class Application;
 class FormSurface;
 class TMainMenu;
 
-// Modal results.
+// Modal results: none while a showing goes on; 1, which every dialog's OK and
+// Cancel buttons store; the close request's, also given when the application ends.
 constexpr int mrNone = 0;
 constexpr int mrOk = 1;
-constexpr int mrCancel = 2;
+constexpr int mrClosed = 2;
 
 // A top-level window built from its description. Window classes derive from
 // it, declare their members and handlers, and call build() in their constructor.
@@ -51,7 +52,14 @@ public:
     bool isMainWindow() const;
 
     BorderStyle borderStyle() const { return borderStyle_; }
-    bool hasBorderIcon(std::string_view icon) const;
+    // The title bar's elements (BorderIcons).
+    struct BorderIcons {
+        bool systemMenu = true;
+        bool minimize = true;
+        bool maximize = true;
+        bool help = false;
+    };
+    const BorderIcons& borderIcons() const { return borderIcons_; }
     bool autoScroll() const { return autoScroll_; }
 
     // The client area below the menu bar, and the surface the controls lie on.
@@ -115,7 +123,7 @@ private:
     bool inModalShowing_ = false;
 
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
-    std::vector<std::string> borderIcons_{"biSystemMenu", "biMinimize", "biMaximize"};
+    BorderIcons borderIcons_;
     bool autoScroll_ = true;
     QPoint position_{0, 0};
     QSize outerSize_{320, 240};
@@ -137,9 +145,9 @@ private:
     std::vector<std::unique_ptr<Control>> ownedObjects_; // drawn and menu objects
 
     void addObject(Control* control);
-    void applySetting(std::string_view name, const desc::Value& value) override;
+    void applySetting(desc::SettingId id, const desc::Value& value) override;
     void realise(const BuildScale& scale) override;
-    void resolveReference(std::string_view setting, Control* target) override;
+    void resolveReference(desc::SettingId setting, Control* target) override;
     void finishBuild();
     void applyWindowFlags();
     void ensureNativeWindow();

@@ -135,7 +135,7 @@ private:
             // File, Exit ends the process from inside the command; here it
             // ends the run through the quit request instead, so the run can
             // go on. The process end itself is checked end-to-end.
-            Form1->Exit1->bindEvent("OnClick", [](Control*) { app().terminate(); });
+            Form1->Exit1->bindEvent(desc::SettingId::OnClick, [](Control*) { app().terminate(); });
             rebound_ = true;
         }
         check();

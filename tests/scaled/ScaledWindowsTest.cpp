@@ -7,6 +7,7 @@
 
 #include "description/KindTable.h"
 #include "description/Parser.h"
+#include "description/Validation.h"
 #include "ui/Application.h"
 #include "ui/ClassicLook.h"
 #include "ui/DescriptionSource.h"
@@ -52,16 +53,19 @@ QString shotName(const QString& what)
 
 desc::DescriptionObject descriptionOf(const TForm& form)
 {
-    return desc::parseDescription(*ResourceDescriptionSource().find(form.className()));
+    desc::DescriptionObject root = desc::parseDescription(*ResourceDescriptionSource().find(form.className()));
+    desc::validateDescription(root, form.className());
+    return root;
 }
+
+using S = desc::SettingId;
 
 // The layout scaling the window was built with, by the rule the builder follows.
 BuildScale scaleOf(TForm& form)
 {
     const desc::DescriptionObject root = descriptionOf(form);
-    const desc::KindInfo& kind = desc::kindOf(root, true);
-    return layoutScale(form.controlFont(), int(desc::effectiveValue(root, kind, "TextHeight")->asInteger()),
-                       desc::effectiveValue(root, kind, "Scaled")->asBoolean());
+    return layoutScale(form.controlFont(), int(desc::effectiveValue(root, S::TextHeight)->asInteger()),
+                       desc::effectiveValue(root, S::Scaled)->asBoolean());
 }
 
 class Scaled : public testing::Test {
@@ -121,26 +125,25 @@ TEST_F(Scaled, EveryControlKeepsItsStoredGeometry)
     for (TForm* form : app().windows()) {
         SCOPED_TRACE(form->name().toStdString());
         const desc::DescriptionObject root = descriptionOf(*form);
-        const desc::KindInfo& formKind = desc::kindOf(root, true);
         const BuildScale scale = scaleOf(*form);
         if (withEmbeddedFonts()) {
             EXPECT_EQ(scale.ratio, 1.0);
         }
-        if (auto width = desc::effectiveValue(root, formKind, "ClientWidth"); root.find("ClientWidth")) {
-            const auto height = desc::effectiveValue(root, formKind, "ClientHeight");
+        if (auto width = desc::effectiveValue(root, S::ClientWidth); root.find(S::ClientWidth)) {
+            const auto height = desc::effectiveValue(root, S::ClientHeight);
             EXPECT_EQ(form->clientArea()->size(),
                       QSize(scale.scaled(int(width->asInteger())), scale.scaled(int(height->asInteger()))));
         }
     }
     forEachObject([&](TForm& form, Control& control, const desc::DescriptionObject& d) {
-        const desc::KindInfo& kind = desc::kindOf(d, false);
-        if (!kind.setting("Left") || control.kind() == "TTabSheet")
+        const desc::KindInfo& kind = desc::kindOf(d);
+        if (!kind.setting(S::Left))
             return; // menu objects; pages fill their page control's page area
-        auto stored = [&](const char* name) { return int(desc::effectiveValue(d, kind, name)->asInteger()); };
+        auto stored = [&](desc::SettingId id) { return int(desc::effectiveValue(d, id)->asInteger()); };
         const BuildScale scale = scaleOf(form);
-        QRect expected = scale.scaled(QRect(stored("Left"), stored("Top"), stored("Width"), stored("Height")));
-        const auto autoSize = kind.setting("AutoSize") ? desc::effectiveValue(d, kind, "AutoSize") : std::nullopt;
-        if (control.kind() == "TComboBox" || (control.kind() == "TEdit" && autoSize->asBoolean()))
+        QRect expected = scale.scaled(QRect(stored(S::Left), stored(S::Top), stored(S::Width), stored(S::Height)));
+        const auto autoSize = kind.setting(S::AutoSize) ? desc::effectiveValue(d, S::AutoSize) : std::nullopt;
+        if (kind.id == desc::KindId::ComboBox || (kind.id == desc::KindId::Edit && autoSize->asBoolean()))
             expected.setHeight(scale.fieldHeight);
         EXPECT_EQ(control.bounds(), expected) << form.name().toStdString() << "." << control.name().toStdString();
         if (const QWidget* w = control.widget(); w && !w->isWindow()) {

@@ -44,10 +44,10 @@ TEST(FormBuild, AWindowWithoutSettingsTakesTheFormDefaults)
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->pos(), QPoint(0, 0));
     EXPECT_EQ(form->borderStyle(), TForm::BorderStyle::Sizeable);
-    EXPECT_TRUE(form->hasBorderIcon("biSystemMenu"));
-    EXPECT_TRUE(form->hasBorderIcon("biMinimize"));
-    EXPECT_TRUE(form->hasBorderIcon("biMaximize"));
-    EXPECT_FALSE(form->hasBorderIcon("biHelp"));
+    EXPECT_TRUE(form->borderIcons().systemMenu);
+    EXPECT_TRUE(form->borderIcons().minimize);
+    EXPECT_TRUE(form->borderIcons().maximize);
+    EXPECT_FALSE(form->borderIcons().help);
     EXPECT_TRUE(form->autoScroll());
     EXPECT_EQ(form->windowTitle(), QString());
     // 320 x 240 outer, less a sizeable frame and a caption.

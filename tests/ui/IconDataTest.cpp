@@ -4,6 +4,7 @@
 #include "ui/DescriptionSource.h"
 
 #include "description/Parser.h"
+#include "description/Validation.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -117,8 +118,9 @@ TEST(IconData, EveryWindowsIconReadsAsQtsReaderReadsIt)
     for (int n = 1; n <= 8; ++n) {
         const auto text = source.find("TForm" + std::to_string(n));
         ASSERT_TRUE(text.has_value());
-        const desc::DescriptionObject root = desc::parseDescription(*text);
-        if (const desc::Setting* icon = root.find("Icon.Data"))
+        desc::DescriptionObject root = desc::parseDescription(*text);
+        desc::validateDescription(root, "TForm" + std::to_string(n));
+        if (const desc::Setting* icon = root.find(desc::SettingId::IconData))
             icons.insert(icon->value.asBinary());
     }
     ASSERT_FALSE(icons.empty());

@@ -1,5 +1,6 @@
 #include "description/KindTable.h"
 #include "description/Parser.h"
+#include "description/Validation.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,9 @@ TEST_P(KindDefaults, AreTheModelsDefaults)
     const DefaultCase& c = GetParam();
     const KindInfo* kind = findKind(c.kind);
     ASSERT_NE(kind, nullptr);
-    const SettingInfo* setting = kind->setting(c.setting);
+    const std::optional<SettingId> id = findSetting(c.setting);
+    ASSERT_TRUE(id) << c.setting << " is no setting's name";
+    const SettingInfo* setting = kind->setting(*id);
     ASSERT_NE(setting, nullptr) << c.kind << "." << c.setting << " is not a setting";
     EXPECT_EQ(setting->defaultValue, c.expected) << c.kind << "." << c.setting;
 }
@@ -122,36 +125,87 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KindTable, EveryControlHasTheCommonSettings)
 {
+    using S = SettingId;
     for (const KindInfo& kind : allKinds()) {
         if (kind.family != Family::Windowed && kind.family != Family::Drawn)
             continue;
         SCOPED_TRACE(std::string(kind.name));
-        EXPECT_EQ(kind.setting("Visible")->defaultValue, kind.name == "TTabSheet" ? B(false) : B(true));
-        EXPECT_EQ(kind.setting("Enabled")->defaultValue, B(true));
-        EXPECT_EQ(kind.setting("HelpContext")->defaultValue, I(0));
-        EXPECT_EQ(kind.setting("ParentFont")->defaultValue, B(true));
-        EXPECT_EQ(kind.setting("Font.Name")->defaultValue, std::nullopt) << "a control takes its parent's font";
-        EXPECT_NE(kind.setting("ParentColor"), nullptr);
+        const bool page = kind.id == KindId::TabSheet;
+        EXPECT_EQ(kind.setting(S::Visible)->defaultValue, page ? B(false) : B(true));
+        EXPECT_EQ(kind.setting(S::Enabled)->defaultValue, B(true));
+        EXPECT_EQ(kind.setting(S::HelpContext)->defaultValue, I(0));
+        EXPECT_EQ(kind.setting(S::ParentFont)->defaultValue, B(true));
+        EXPECT_EQ(kind.setting(S::FontName)->defaultValue, std::nullopt) << "a control takes its parent's font";
+        EXPECT_NE(kind.setting(S::ParentColor), nullptr);
         if (kind.family == Family::Windowed) {
-            EXPECT_EQ(kind.setting("Ctl3D")->defaultValue, B(true));
-            EXPECT_EQ(kind.setting("TabOrder")->defaultValue, std::nullopt) << "the next free position";
-            EXPECT_NE(kind.setting("TabStop"), nullptr);
+            EXPECT_EQ(kind.setting(S::Ctl3D)->defaultValue, B(true));
+            EXPECT_EQ(kind.setting(S::TabOrder)->defaultValue, std::nullopt) << "the next free position";
+            EXPECT_NE(kind.setting(S::TabStop), nullptr);
         } else {
-            EXPECT_EQ(kind.setting("TabStop"), nullptr) << "drawn controls never take the focus";
+            EXPECT_EQ(kind.setting(S::TabStop), nullptr) << "drawn controls never take the focus";
         }
-        EXPECT_EQ(kind.setting("Left") == nullptr, kind.name == "TTabSheet") << "a page's bounds are never stored";
+        EXPECT_EQ(kind.setting(S::Left) == nullptr, page) << "a page's bounds are never stored";
     }
 }
 
 TEST(KindTable, EffectiveValueIsTheStoredOneElseTheDefault)
 {
-    const DescriptionObject root = parseDescription("object F: TForm1\n object B: TButton\n  Width = 80\n end\nend");
+    DescriptionObject root = parseDescription("object F: TForm1\n object B: TButton\n  Width = 80\n end\nend");
+    validateDescription(root, "TForm1");
     const DescriptionObject& button = root.children.at(0);
-    const KindInfo& kind = kindOf(button, false);
-    EXPECT_EQ(effectiveValue(button, kind, "Width"), I(80));
-    EXPECT_EQ(effectiveValue(button, kind, "Height"), I(25));
-    EXPECT_EQ(effectiveValue(button, kind, "TabOrder"), std::nullopt);
-    EXPECT_EQ(kindOf(root, true).name, "TForm");
+    EXPECT_EQ(kindOf(button).id, KindId::Button);
+    EXPECT_EQ(effectiveValue(button, SettingId::Width), I(80));
+    EXPECT_EQ(effectiveValue(button, SettingId::Height), I(25));
+    EXPECT_EQ(effectiveValue(button, SettingId::TabOrder), std::nullopt);
+    EXPECT_EQ(kindOf(root).name, "TForm") << "the window's class is realised as a TForm";
+}
+
+TEST(KindTable, EveryKeyHasOneNameThatFindsItRegardlessOfCase)
+{
+    for (std::size_t i = 0; i < kSettingCount; ++i) {
+        const auto id = SettingId(i);
+        const std::string_view name = settingName(id);
+        SCOPED_TRACE(std::string(name));
+        EXPECT_EQ(findSetting(name), id);
+        std::string upper(name), lower(name);
+        for (char& c : upper)
+            c = char(c >= 'a' && c <= 'z' ? c - 32 : c);
+        for (char& c : lower)
+            c = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        EXPECT_EQ(findSetting(upper), id);
+        EXPECT_EQ(findSetting(lower), id);
+    }
+    for (const char* unknown : {"", "Font", "Font.", "Captions", "Captio", "Items", "Strings", "OnDblClick"})
+        EXPECT_EQ(findSetting(unknown), std::nullopt) << unknown;
+}
+
+TEST(KindTable, EveryKindIsFoundUnderItsKeyAndItsName)
+{
+    for (std::size_t i = 0; i < kKindCount; ++i) {
+        const KindInfo& kind = kindInfo(KindId(i));
+        EXPECT_EQ(kind.id, KindId(i));
+        EXPECT_EQ(findKind(kind.name), &kind);
+        for (const SettingInfo& s : kind.settings)
+            EXPECT_EQ(kind.setting(s.id), &s) << kind.name << "." << s.name();
+    }
+}
+
+TEST(KindTable, TheChildRulesNameTheKindsTheyAdmit)
+{
+    using K = KindId;
+    EXPECT_TRUE(kindInfo(K::Form).mayHold(K::MainMenu));
+    EXPECT_TRUE(kindInfo(K::Form).mayHold(K::Button));
+    EXPECT_FALSE(kindInfo(K::Form).mayHold(K::TabSheet)) << "a page belongs to a page control";
+    EXPECT_FALSE(kindInfo(K::Form).mayHold(K::MenuItem));
+    EXPECT_FALSE(kindInfo(K::GroupBox).mayHold(K::MainMenu));
+    EXPECT_TRUE(kindInfo(K::TabSheet).mayHold(K::PageControl));
+    EXPECT_TRUE(kindInfo(K::PageControl).mayHold(K::TabSheet));
+    EXPECT_FALSE(kindInfo(K::PageControl).mayHold(K::Button));
+    EXPECT_TRUE(kindInfo(K::MenuItem).mayHold(K::MenuItem));
+    EXPECT_FALSE(kindInfo(K::RadioGroup).mayHold(K::RadioButton)) << "its buttons come from its items";
+    for (K drawn : {K::Label, K::Shape, K::Bevel})
+        for (std::size_t i = 0; i < kKindCount; ++i)
+            EXPECT_FALSE(kindInfo(drawn).mayHold(K(i))) << "a drawn control is never a parent";
 }
 
 } // namespace

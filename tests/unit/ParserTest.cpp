@@ -1,5 +1,6 @@
 #include "description/Parser.h"
 #include "description/DescriptionError.h"
+#include "description/Validation.h"
 
 #include <gtest/gtest.h>
 
@@ -69,15 +70,17 @@ TEST(Parser, ReadsObjectsSettingsAndChildrenInOrder)
     ASSERT_EQ(root.children.size(), 2u);
     EXPECT_EQ(root.children[0].name, "Shape1");
     EXPECT_EQ(root.children[1].children.at(0).kind, "TMenuItem");
-    EXPECT_EQ(root.children[1].children[0].find("Caption")->value, Value::string("&File"));
+    ASSERT_EQ(root.children[1].children[0].settings.size(), 1u);
+    EXPECT_EQ(root.children[1].children[0].settings[0].value, Value::string("&File"));
     EXPECT_EQ(root.findDescendant("File"), &root.children[1].children[0]);
     EXPECT_EQ(root.findDescendant("Nothing"), nullptr);
 }
 
 TEST(Parser, TheLastStoredValueOfASettingIsTheOneFound)
 {
-    const DescriptionObject root = parseDescription("object A: TForm1\n Left = 1\n Left = 2\nend");
-    EXPECT_EQ(root.find("Left")->value, Value::integer(2));
+    DescriptionObject root = parseDescription("object A: TForm1\n Left = 1\n left = 2\nend");
+    validateDescription(root, "TForm1");
+    EXPECT_EQ(root.find(SettingId::Left)->value, Value::integer(2));
 }
 
 struct ErrorCase {

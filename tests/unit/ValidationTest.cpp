@@ -8,7 +8,11 @@ using namespace quelt::desc;
 
 namespace {
 
-void validate(const std::string& text) { validateDescription(parseDescription(text), "TForm9"); }
+void validate(const std::string& text)
+{
+    DescriptionObject root = parseDescription(text);
+    validateDescription(root, "TForm9");
+}
 
 TEST(Validation, AcceptsAWellFormedDescriptionWithForwardReferences)
 {
@@ -99,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Validation, TheRootMustBeOfTheWindowsClass)
 {
     try {
-        validateDescription(parseDescription("object Form4: TForm4\nend"), "TForm5");
+        DescriptionObject root = parseDescription("object Form4: TForm4\nend");
+        validateDescription(root, "TForm5");
         FAIL();
     } catch (const DescriptionError& e) {
         EXPECT_NE(std::string(e.what()).find("the description is of class TForm4, expected TForm5"), std::string::npos);
@@ -108,3 +113,16 @@ TEST(Validation, TheRootMustBeOfTheWindowsClass)
 }
 
 } // namespace
+
+TEST(Validation, ResolvesSettingNamesToTheirKeysRegardlessOfCase)
+{
+    DescriptionObject root = parseDescription("object Form9: TForm9\n caption = 'x'\n FONT.HEIGHT = -11\n"
+                                              " object B: TButton\n  modalresult = 1\n  onclick = Go\n end\nend");
+    validateDescription(root, "TForm9");
+    EXPECT_EQ(root.settings.at(0).id, SettingId::Caption);
+    EXPECT_EQ(root.settings.at(1).id, SettingId::FontHeight);
+    EXPECT_EQ(root.children.at(0).kindId, KindId::Button);
+    EXPECT_EQ(root.children.at(0).settings.at(0).id, SettingId::ModalResult);
+    EXPECT_EQ(root.children.at(0).settings.at(1).id, SettingId::OnClick);
+    EXPECT_EQ(root.kindId, KindId::Form);
+}

@@ -5,6 +5,7 @@
 #include "support/Pixels.h"
 
 #include "description/Parser.h"
+#include "description/Validation.h"
 #include "ui/Application.h"
 #include "ui/DescriptionSource.h"
 #include "ui/KeyRouter.h"
@@ -491,8 +492,9 @@ TEST_F(About, ThePictureIsCentredWithItsLightGreyBackgroundTransparent)
     // The picture as stored: a bitmap after a 4-byte length.
     const auto text = ResourceDescriptionSource().find("TForm2");
     ASSERT_TRUE(text);
-    const auto root = desc::parseDescription(*text);
-    const auto& bytes = root.findDescendant("BitBtn1")->find("Glyph.Data")->value.asBinary();
+    auto root = desc::parseDescription(*text);
+    desc::validateDescription(root, "TForm2");
+    const auto& bytes = root.findDescendant("BitBtn1")->find(desc::SettingId::GlyphData)->value.asBinary();
     QImage picture;
     ASSERT_TRUE(picture.loadFromData(bytes.data() + 4, int(bytes.size() - 4), "BMP"));
     picture = picture.convertToFormat(QImage::Format_RGB32);

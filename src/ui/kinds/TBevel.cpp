@@ -6,14 +6,13 @@
 
 namespace quelt {
 
-void TBevel::applySetting(std::string_view name, const desc::Value& v)
+void TBevel::applySetting(desc::SettingId id, const desc::Value& v)
 {
-    if (name == "Style")
-        raised_ = v.asIdentifier() == "bsRaised";
-    else if (name == "Shape")
-        ; // a box: the kind's one shape
-    else
-        Control::applySetting(name, v);
+    switch (id) {
+    case desc::SettingId::Style: raised_ = v.asIdentifier() == "bsRaised"; return;
+    case desc::SettingId::Shape: return; // a box: the kind's one shape
+    default: Control::applySetting(id, v);
+    }
 }
 
 void TBevel::paint(QPainter& painter) const

@@ -9,7 +9,7 @@ class TBevel : public Control {
 public:
     explicit TBevel(const desc::KindInfo& kind) : Control(kind) {}
 
-    void applySetting(std::string_view name, const desc::Value& value) override;
+    void applySetting(desc::SettingId id, const desc::Value& value) override;
     void paint(QPainter& painter) const override;
 
 private:

@@ -9,9 +9,11 @@ namespace quelt {
 
 TBitBtn::TBitBtn(const desc::KindInfo& kind, QWidget* parent) : TButton(kind, parent) {}
 
-void TBitBtn::applySetting(std::string_view name, const desc::Value& v)
+void TBitBtn::applySetting(desc::SettingId id, const desc::Value& v)
 {
-    if (name == "Glyph.Data") {
+    using S = desc::SettingId;
+    switch (id) {
+    case S::GlyphData: {
         // A 4-byte little-endian length, then a bitmap file of that length.
         const auto& bytes = v.asBinary();
         if (bytes.size() < 4)
@@ -22,13 +24,17 @@ void TBitBtn::applySetting(std::string_view name, const desc::Value& v)
             throw Exception(std::string("the picture data is shorter than its stated length"));
         if (!picture_.loadFromData(bytes.data() + 4, int(length), "BMP"))
             throw Exception(std::string("the picture data is not a bitmap"));
-    } else if (name == "NumGlyphs") {
-        numGlyphs_ = int(v.asInteger());
-    } else if (name == "Kind" || name == "Style" || name == "Layout" || name == "Margin" || name == "Spacing") {
-        // bkCustom behaves as a plain button; the style never changes the drawing; the
-        // glyph stands left of the caption, both centred, or alone centred.
-    } else {
-        TButton::applySetting(name, v);
+        return;
+    }
+    case S::NumGlyphs: numGlyphs_ = int(v.asInteger()); return;
+    // bkCustom behaves as a plain button; the style never changes the drawing; the
+    // glyph stands left of the caption, both centred, or alone centred.
+    case S::Kind:
+    case S::Style:
+    case S::Layout:
+    case S::Margin:
+    case S::Spacing: return;
+    default: TButton::applySetting(id, v);
     }
 }
 

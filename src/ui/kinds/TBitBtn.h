@@ -12,7 +12,7 @@ public:
 
     const QPixmap& glyph() const { return glyph_; }
 
-    void applySetting(std::string_view name, const desc::Value& value) override;
+    void applySetting(desc::SettingId id, const desc::Value& value) override;
     void realise(const BuildScale& scale) override;
 
 private:

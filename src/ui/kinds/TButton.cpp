@@ -4,7 +4,7 @@
 
 namespace quelt {
 
-TButton::TButton(const desc::KindInfo& kind, QWidget* parent) : Windowed<QPushButton>(kind, parent)
+TButton::TButton(const desc::KindInfo& kind, QWidget* parent) : ButtonLike<QPushButton>(kind, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     // Nothing beneath shows through the edge the style leaves unpainted.
@@ -22,28 +22,22 @@ void TButton::clicked()
         onClick_(this);
 }
 
-void TButton::applySetting(std::string_view name, const desc::Value& v)
+void TButton::applySetting(desc::SettingId id, const desc::Value& v)
 {
-    if (name == "Caption") {
-        caption_ = QString::fromStdString(v.asString());
-        setText(caption_);
-        // Mnemonics are the key router's, not Qt shortcuts.
-        setShortcut(QKeySequence());
-    } else if (name == "ModalResult") {
-        modalResult_ = int(v.asInteger());
-    } else if (name == "Default") {
+    switch (id) {
+    case desc::SettingId::ModalResult: modalResult_ = int(v.asInteger()); return;
+    case desc::SettingId::Default:
         default_ = v.asBoolean();
         lookDefault(default_ || hasFocus());
-    } else if (name == "Cancel") {
-        cancel_ = v.asBoolean();
-    } else {
-        Control::applySetting(name, v);
+        return;
+    case desc::SettingId::Cancel: cancel_ = v.asBoolean(); return;
+    default: ButtonLike::applySetting(id, v);
     }
 }
 
-void TButton::bindEvent(std::string_view event, Handler handler)
+void TButton::bindEvent(desc::SettingId event, Handler handler)
 {
-    if (event == "OnClick")
+    if (event == desc::SettingId::OnClick)
         onClick_ = std::move(handler);
     else
         Control::bindEvent(event, std::move(handler));

@@ -2,32 +2,30 @@
 
 namespace quelt {
 
-TCheckBox::TCheckBox(const desc::KindInfo& kind, QWidget* parent) : Windowed<QCheckBox>(kind, parent)
+TCheckBox::TCheckBox(const desc::KindInfo& kind, QWidget* parent) : ButtonLike<QCheckBox>(kind, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     // A child window of its own: it covers what lies beneath and takes clicks anywhere in its bounds.
     setAutoFillBackground(true);
 }
 
-void TCheckBox::applySetting(std::string_view name, const desc::Value& v)
+void TCheckBox::applySetting(desc::SettingId id, const desc::Value& v)
 {
-    if (name == "Caption") {
-        caption_ = QString::fromStdString(v.asString());
-        setText(caption_);
-        setShortcut(QKeySequence());
-    } else if (name == "State") {
+    using S = desc::SettingId;
+    switch (id) {
+    case S::State: {
         const auto& s = v.asIdentifier();
         if (s == "cbGrayed")
             setTristate(true);
         setCheckState(s == "cbChecked" ? Qt::Checked : s == "cbGrayed" ? Qt::PartiallyChecked : Qt::Unchecked);
-    } else if (name == "Checked") {
-        setCheckState(v.asBoolean() ? Qt::Checked : Qt::Unchecked);
-    } else if (name == "AllowGrayed") {
-        allowGrayed_ = v.asBoolean();
-    } else if (name == "Alignment") {
+        return;
+    }
+    case S::Checked: setCheckState(v.asBoolean() ? Qt::Checked : Qt::Unchecked); return;
+    case S::AllowGrayed: allowGrayed_ = v.asBoolean(); return;
+    case S::Alignment:
         setLayoutDirection(v.asIdentifier() == "taLeftJustify" ? Qt::RightToLeft : Qt::LeftToRight);
-    } else {
-        Control::applySetting(name, v);
+        return;
+    default: ButtonLike::applySetting(id, v);
     }
 }
 

@@ -74,25 +74,26 @@ TComboBox::TComboBox(const desc::KindInfo& kind, QWidget* parent) : Windowed<QCo
     field->setMaxLength(lengthLimit(0));
 }
 
-void TComboBox::applySetting(std::string_view name, const desc::Value& v)
+void TComboBox::applySetting(desc::SettingId id, const desc::Value& v)
 {
-    if (name == "Items.Strings") {
+    using S = desc::SettingId;
+    switch (id) {
+    case S::ItemsStrings:
         items_.clear();
         for (const auto& s : v.asStringList())
             items_.push_back(QString::fromStdString(s));
-    } else if (name == "Text") {
-        text_ = QString::fromStdString(v.asString());
-    } else if (name == "Sorted") {
-        sorted_ = v.asBoolean();
-    } else if (name == "DropDownCount") {
+        return;
+    case S::Text: text_ = QString::fromStdString(v.asString()); return;
+    case S::Sorted: sorted_ = v.asBoolean(); return;
+    case S::DropDownCount:
         dropDownCount_ = int(v.asInteger());
         setMaxVisibleItems(std::max(1, dropDownCount_));
-    } else if (name == "MaxLength") {
-        lineEdit()->setMaxLength(lengthLimit(v.asInteger()));
-    } else if (name == "Style" || name == "ItemHeight") {
-        // csDropDown is the kind's one style; the item height serves owner-drawn styles only.
-    } else {
-        Control::applySetting(name, v);
+        return;
+    case S::MaxLength: lineEdit()->setMaxLength(lengthLimit(v.asInteger())); return;
+    // csDropDown is the kind's one style; the item height serves owner-drawn styles only.
+    case S::Style:
+    case S::ItemHeight: return;
+    default: Control::applySetting(id, v);
     }
 }
 

@@ -23,7 +23,7 @@ public:
     bool takesTypedCharacters() const override { return true; }
     bool usesArrowKeys() const override { return true; }
 
-    void applySetting(std::string_view name, const desc::Value& value) override;
+    void applySetting(desc::SettingId id, const desc::Value& value) override;
     void realise(const BuildScale& scale) override;
 
     void showPopup() override;

@@ -8,22 +8,22 @@ TEdit::TEdit(const desc::KindInfo& kind, QWidget* parent) : Windowed<QLineEdit>(
     setContextMenuPolicy(Qt::DefaultContextMenu);
 }
 
-void TEdit::applySetting(std::string_view name, const desc::Value& v)
+void TEdit::applySetting(desc::SettingId id, const desc::Value& v)
 {
-    if (name == "Text")
-        setText(QString::fromStdString(v.asString()));
-    else if (name == "ReadOnly")
-        setReadOnly(v.asBoolean());
-    else if (name == "MaxLength") {
+    using S = desc::SettingId;
+    switch (id) {
+    case S::Text: setText(QString::fromStdString(v.asString())); return;
+    case S::ReadOnly: setReadOnly(v.asBoolean()); return;
+    case S::MaxLength: {
         // 0 is no limit of the kind's own; Qt's field holds 32767 characters at most.
         const auto n = v.asInteger();
         setMaxLength(n <= 0 || n > 32767 ? 32767 : int(n));
-    } else if (name == "BorderStyle")
-        setFrame(v.asIdentifier() != "bsNone");
-    else if (name == "AutoSize")
-        autoSize_ = v.asBoolean();
-    else
-        Control::applySetting(name, v);
+        return;
+    }
+    case S::BorderStyle: setFrame(v.asIdentifier() != "bsNone"); return;
+    case S::AutoSize: autoSize_ = v.asBoolean(); return;
+    default: Control::applySetting(id, v);
+    }
 }
 
 void TEdit::realise(const BuildScale& scale)

@@ -15,13 +15,13 @@ TGroupBox::TGroupBox(const desc::KindInfo& kind, QWidget* parent) : Windowed<QWi
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TGroupBox::applySetting(std::string_view name, const desc::Value& v)
+void TGroupBox::applySetting(desc::SettingId id, const desc::Value& v)
 {
-    if (name == "Caption") {
+    if (id == desc::SettingId::Caption) {
         caption_ = QString::fromStdString(v.asString());
         update();
     } else {
-        Control::applySetting(name, v);
+        Control::applySetting(id, v);
     }
 }
 

@@ -16,7 +16,7 @@ public:
     QString mnemonicCaption() const override { return caption_; }
     void fireMnemonic() override;
 
-    void applySetting(std::string_view name, const desc::Value& value) override;
+    void applySetting(desc::SettingId id, const desc::Value& value) override;
     void setTabStop(bool) override {} // a frame is never a Tab stop
 
 protected:

@@ -40,23 +40,22 @@ void TLabel::setCaption(const QString& caption)
     repaintDrawn();
 }
 
-void TLabel::applySetting(std::string_view name, const desc::Value& v)
+void TLabel::applySetting(desc::SettingId id, const desc::Value& v)
 {
-    if (name == "Caption")
-        setCaption(QString::fromStdString(v.asString()));
-    else if (name == "AutoSize")
-        autoSize_ = v.asBoolean();
-    else if (name == "WordWrap")
-        wordWrap_ = v.asBoolean();
-    else if (name == "ShowAccelChar")
-        showAccelChar_ = v.asBoolean();
-    else if (name == "Transparent")
-        transparent_ = v.asBoolean();
-    else if (name == "Alignment") {
+    using S = desc::SettingId;
+    switch (id) {
+    case S::Caption: setCaption(QString::fromStdString(v.asString())); return;
+    case S::AutoSize: autoSize_ = v.asBoolean(); return;
+    case S::WordWrap: wordWrap_ = v.asBoolean(); return;
+    case S::ShowAccelChar: showAccelChar_ = v.asBoolean(); return;
+    case S::Transparent: transparent_ = v.asBoolean(); return;
+    case S::Alignment: {
         const auto& a = v.asIdentifier();
         alignment_ = a == "taRightJustify" ? Qt::AlignRight : a == "taCenter" ? Qt::AlignHCenter : Qt::AlignLeft;
-    } else
-        Control::applySetting(name, v);
+        return;
+    }
+    default: Control::applySetting(id, v);
+    }
 }
 
 void TLabel::realise(const BuildScale& scale)
@@ -65,9 +64,9 @@ void TLabel::realise(const BuildScale& scale)
     built_ = true;
 }
 
-void TLabel::resolveReference(std::string_view setting, Control* target)
+void TLabel::resolveReference(desc::SettingId setting, Control* target)
 {
-    if (setting == "FocusControl")
+    if (setting == desc::SettingId::FocusControl)
         focusControl_ = target;
     else
         Control::resolveReference(setting, target);

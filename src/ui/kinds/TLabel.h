@@ -20,9 +20,9 @@ public:
     QString mnemonicCaption() const override { return showAccelChar_ ? caption_ : QString(); }
     void fireMnemonic() override;
 
-    void applySetting(std::string_view name, const desc::Value& value) override;
+    void applySetting(desc::SettingId id, const desc::Value& value) override;
     void realise(const BuildScale& scale) override;
-    void resolveReference(std::string_view setting, Control* target) override;
+    void resolveReference(desc::SettingId setting, Control* target) override;
     void paint(QPainter& painter) const override;
 
 private:

@@ -64,35 +64,40 @@ void TMenuItem::updateText()
     action_->setText(keys.isEmpty() ? caption_ : caption_ + u'\t' + keys);
 }
 
-void TMenuItem::applySetting(std::string_view name, const desc::Value& v)
+void TMenuItem::applySetting(desc::SettingId id, const desc::Value& v)
 {
-    if (name == "Caption") {
+    using S = desc::SettingId;
+    switch (id) {
+    case S::Caption:
         caption_ = QString::fromStdString(v.asString());
         updateText();
-    } else if (name == "ShortCut") {
+        return;
+    case S::ShortCut: {
         const int code = int(v.asInteger());
         if (code != 0 && !decodeShortCut(code))
             throw Exception(QStringLiteral("the code ") + QString::number(code) + QStringLiteral(" names no key"));
         shortCut_ = code;
         updateText();
-    } else if (name == "Enabled") {
-        action_->setEnabled(v.asBoolean());
-    } else if (name == "Visible") {
-        action_->setVisible(v.asBoolean());
-    } else if (name == "Checked") {
+        return;
+    }
+    case S::Enabled: action_->setEnabled(v.asBoolean()); return;
+    case S::Visible: action_->setVisible(v.asBoolean()); return;
+    case S::Checked:
         // Only a checked entry shows a mark; choosing an entry never checks it.
         action_->setCheckable(v.asBoolean());
         action_->setChecked(v.asBoolean());
-    } else if (name == "RadioItem" || name == "GroupIndex" || name == "HelpContext") {
-        // No entry is ever checked, so neither changes what the user sees.
-    } else {
-        Control::applySetting(name, v);
+        return;
+    // No entry is ever checked, so neither changes what the user sees.
+    case S::RadioItem:
+    case S::GroupIndex:
+    case S::HelpContext: return;
+    default: Control::applySetting(id, v);
     }
 }
 
-void TMenuItem::bindEvent(std::string_view event, Handler handler)
+void TMenuItem::bindEvent(desc::SettingId event, Handler handler)
 {
-    if (event == "OnClick")
+    if (event == desc::SettingId::OnClick)
         onClick_ = std::move(handler);
     else
         Control::bindEvent(event, std::move(handler));

@@ -32,8 +32,8 @@ public:
 
     QString mnemonicCaption() const override { return caption_; }
 
-    void applySetting(std::string_view name, const desc::Value& value) override;
-    void bindEvent(std::string_view event, Handler handler) override;
+    void applySetting(desc::SettingId id, const desc::Value& value) override;
+    void bindEvent(desc::SettingId event, Handler handler) override;
 
 private:
     std::unique_ptr<QAction> action_;

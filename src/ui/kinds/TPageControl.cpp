@@ -89,17 +89,20 @@ bool TPageControl::switchPage(bool forward)
     return true;
 }
 
-void TPageControl::applySetting(std::string_view name, const desc::Value& v)
+void TPageControl::applySetting(desc::SettingId id, const desc::Value& v)
 {
-    if (name == "MultiLine" || name == "TabHeight" || name == "TabWidth")
-        ; // one row of tabs, each sized to its caption
-    else
-        Control::applySetting(name, v);
+    switch (id) {
+    // One row of tabs, each sized to its caption.
+    case desc::SettingId::MultiLine:
+    case desc::SettingId::TabHeight:
+    case desc::SettingId::TabWidth: return;
+    default: Control::applySetting(id, v);
+    }
 }
 
-void TPageControl::resolveReference(std::string_view setting, Control* target)
+void TPageControl::resolveReference(desc::SettingId setting, Control* target)
 {
-    if (setting == "ActivePage")
+    if (setting == desc::SettingId::ActivePage)
         setActivePage(dynamic_cast<TTabSheet*>(target));
     else
         Control::resolveReference(setting, target);

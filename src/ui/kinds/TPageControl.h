@@ -24,8 +24,8 @@ public:
     bool usesArrowKeys() const override { return true; }
     bool switchPage(bool forward) override;
 
-    void applySetting(std::string_view name, const desc::Value& value) override;
-    void resolveReference(std::string_view setting, Control* target) override;
+    void applySetting(desc::SettingId id, const desc::Value& value) override;
+    void resolveReference(desc::SettingId setting, Control* target) override;
 
 private:
     void pageShown();

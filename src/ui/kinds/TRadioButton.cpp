@@ -2,7 +2,7 @@
 
 namespace quelt {
 
-TRadioButton::TRadioButton(const desc::KindInfo& kind, QWidget* parent) : Windowed<QRadioButton>(kind, parent)
+TRadioButton::TRadioButton(const desc::KindInfo& kind, QWidget* parent) : ButtonLike<QRadioButton>(kind, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     // Grouped here, by parent only: Qt's own grouping also reaches into
@@ -31,20 +31,19 @@ void TRadioButton::uncheckSiblings()
                 sibling->setChecked(false);
 }
 
-void TRadioButton::applySetting(std::string_view name, const desc::Value& v)
+void TRadioButton::applySetting(desc::SettingId id, const desc::Value& v)
 {
-    if (name == "Caption") {
-        caption_ = QString::fromStdString(v.asString());
-        setText(caption_);
-        setShortcut(QKeySequence());
-    } else if (name == "Checked") {
+    using S = desc::SettingId;
+    switch (id) {
+    case S::Checked:
         setChecked(v.asBoolean());
         setTabStop(isChecked());
-    } else if (name == "Alignment") {
+        return;
+    case S::Alignment:
         // taLeftJustify puts the caption left of the circle.
         setLayoutDirection(v.asIdentifier() == "taLeftJustify" ? Qt::RightToLeft : Qt::LeftToRight);
-    } else {
-        Control::applySetting(name, v);
+        return;
+    default: ButtonLike::applySetting(id, v);
     }
 }
 

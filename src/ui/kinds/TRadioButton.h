@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kinds/Windowed.h"
+#include "ui/kinds/ButtonLike.h"
 
 #include <QRadioButton>
 
@@ -8,19 +8,14 @@ namespace quelt {
 
 // A circular option button. Radio buttons with the same parent form one
 // group; the checked one is the group's only Tab stop.
-class TRadioButton : public Windowed<QRadioButton> {
+class TRadioButton : public ButtonLike<QRadioButton> {
 public:
     TRadioButton(const desc::KindInfo& kind, QWidget* parent);
 
-    QString caption() const { return caption_; }
-
-    bool actsOnSpace() const override { return true; }
     bool checksWhenArrowedTo() const override { return true; }
-    QString mnemonicCaption() const override { return caption_; }
     void fireMnemonic() override { takeFocus(Qt::ShortcutFocusReason); }
-    void performClick() override { click(); }
 
-    void applySetting(std::string_view name, const desc::Value& value) override;
+    void applySetting(desc::SettingId id, const desc::Value& value) override;
     // Only the checked button of a group is a Tab stop, whatever the description says.
     void setTabStop(bool) override { Control::setTabStop(isChecked()); }
 
@@ -30,8 +25,6 @@ protected:
     void nextCheckState() override;
 
 private:
-    QString caption_;
-
     void uncheckSiblings();
 };
 

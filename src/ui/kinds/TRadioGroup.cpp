@@ -5,16 +5,14 @@
 
 namespace quelt {
 
-void TRadioGroup::applySetting(std::string_view name, const desc::Value& v)
+void TRadioGroup::applySetting(desc::SettingId id, const desc::Value& v)
 {
-    if (name == "Items.Strings")
-        items_ = v.asStringList();
-    else if (name == "Columns")
-        columns_ = int(v.asInteger());
-    else if (name == "ItemIndex")
-        itemIndex_ = int(v.asInteger());
-    else
-        TGroupBox::applySetting(name, v);
+    switch (id) {
+    case desc::SettingId::ItemsStrings: items_ = v.asStringList(); return;
+    case desc::SettingId::Columns: columns_ = int(v.asInteger()); return;
+    case desc::SettingId::ItemIndex: itemIndex_ = int(v.asInteger()); return;
+    default: TGroupBox::applySetting(id, v);
+    }
 }
 
 int TRadioGroup::itemIndex() const
@@ -38,11 +36,11 @@ void TRadioGroup::realise(const BuildScale& scale)
     const int room = height() - line - 5;
     const int buttonHeight = room / perColumn;
     const int topMargin = line + 1 + (room % perColumn) / 2;
-    const desc::KindInfo& kind = *desc::findKind("TRadioButton");
+    const desc::KindInfo& kind = desc::kindInfo(desc::KindId::RadioButton);
     for (int i = 0; i < count; ++i) {
         auto* button = new TRadioButton(kind, this);
         button->attach(form(), this, QString());
-        button->applySetting("Caption", desc::Value::string(items_[std::size_t(i)]));
+        button->applySetting(desc::SettingId::Caption, desc::Value::string(items_[std::size_t(i)]));
         button->setGeometry(buttonWidth * (i / perColumn) + 8, buttonHeight * (i % perColumn) + topMargin, buttonWidth,
                             buttonHeight);
         button->setBounds(button->geometry());
@@ -50,7 +48,7 @@ void TRadioGroup::realise(const BuildScale& scale)
         buttons_.push_back(button);
     }
     if (itemIndex_ >= 0 && itemIndex_ < count)
-        buttons_[std::size_t(itemIndex_)]->applySetting("Checked", desc::Value::boolean(true));
+        buttons_[std::size_t(itemIndex_)]->applySetting(desc::SettingId::Checked, desc::Value::boolean(true));
     sortTabOrder();
 }
 

@@ -16,7 +16,7 @@ public:
     int itemIndex() const;
 
     QWidget* childHost() override { return nullptr; }
-    void applySetting(std::string_view name, const desc::Value& value) override;
+    void applySetting(desc::SettingId id, const desc::Value& value) override;
     void realise(const BuildScale& scale) override;
 
 private:

@@ -6,22 +6,20 @@
 
 namespace quelt {
 
-void TShape::applySetting(std::string_view name, const desc::Value& v)
+void TShape::applySetting(desc::SettingId id, const desc::Value& v)
 {
-    if (name == "Brush.Color")
-        brushColour_ = look::colour(v);
-    else if (name == "Brush.Style")
-        brushClear_ = v.asIdentifier() == "bsClear";
-    else if (name == "Pen.Color")
-        penColour_ = look::colour(v);
-    else if (name == "Pen.Width")
-        penWidth_ = int(v.asInteger());
-    else if (name == "Pen.Style")
-        penClear_ = v.asIdentifier() == "psClear";
-    else if (name == "Shape" || name == "Align")
-        ; // a rectangle, not aligned: the only values the kind has
-    else
-        Control::applySetting(name, v);
+    using S = desc::SettingId;
+    switch (id) {
+    case S::BrushColor: brushColour_ = look::colour(v); return;
+    case S::BrushStyle: brushClear_ = v.asIdentifier() == "bsClear"; return;
+    case S::PenColor: penColour_ = look::colour(v); return;
+    case S::PenWidth: penWidth_ = int(v.asInteger()); return;
+    case S::PenStyle: penClear_ = v.asIdentifier() == "psClear"; return;
+    // A rectangle, not aligned: the only values the kind has.
+    case S::Shape:
+    case S::Align: return;
+    default: Control::applySetting(id, v);
+    }
 }
 
 void TShape::paint(QPainter& painter) const

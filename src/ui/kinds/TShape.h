@@ -13,7 +13,7 @@ public:
     QColor penColour() const { return penColour_; }
     bool penClear() const { return penClear_; }
 
-    void applySetting(std::string_view name, const desc::Value& value) override;
+    void applySetting(desc::SettingId id, const desc::Value& value) override;
     void paint(QPainter& painter) const override;
 
 private:

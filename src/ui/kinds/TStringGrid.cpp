@@ -143,42 +143,36 @@ bool TStringGrid::event(QEvent* e)
     return QTableView::event(e);
 }
 
-void TStringGrid::applySetting(std::string_view name, const desc::Value& v)
+void TStringGrid::applySetting(desc::SettingId id, const desc::Value& v)
 {
-    if (name == "ColCount")
-        cols_.count = int(v.asInteger());
-    else if (name == "RowCount")
-        rows_.count = int(v.asInteger());
-    else if (name == "FixedCols")
-        cols_.fixed = int(v.asInteger());
-    else if (name == "FixedRows")
-        rows_.fixed = int(v.asInteger());
-    else if (name == "DefaultColWidth")
-        cols_.storedSize = int(v.asInteger());
-    else if (name == "DefaultRowHeight")
-        rows_.storedSize = int(v.asInteger());
-    else if (name == "GridLineWidth")
-        lineWidth_ = int(v.asInteger());
-    else if (name == "Options") {
+    using S = desc::SettingId;
+    switch (id) {
+    case S::ColCount: cols_.count = int(v.asInteger()); break;
+    case S::RowCount: rows_.count = int(v.asInteger()); break;
+    case S::FixedCols: cols_.fixed = int(v.asInteger()); break;
+    case S::FixedRows: rows_.fixed = int(v.asInteger()); break;
+    case S::DefaultColWidth: cols_.storedSize = int(v.asInteger()); break;
+    case S::DefaultRowHeight: rows_.storedSize = int(v.asInteger()); break;
+    case S::GridLineWidth: lineWidth_ = int(v.asInteger()); break;
+    case S::Options:
         cols_.fixedLines = hasMember(v, "goFixedVertLine");
         cols_.lines = hasMember(v, "goVertLine");
         rows_.fixedLines = hasMember(v, "goFixedHorzLine");
         rows_.lines = hasMember(v, "goHorzLine");
         rangeSelect_ = hasMember(v, "goRangeSelect");
-    } else if (name == "ScrollBars") {
+        break;
+    case S::ScrollBars: {
         const std::string& s = v.asIdentifier();
         const bool h = s == "ssHorizontal" || s == "ssBoth", vert = s == "ssVertical" || s == "ssBoth";
         setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(vert ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         return;
-    } else if (name == "BorderStyle") {
+    }
+    case S::BorderStyle:
         setFrameStyle(v.asIdentifier() == "bsNone" ? int(QFrame::NoFrame) : QFrame::WinPanel | QFrame::Sunken);
         return;
-    } else if (name == "DefaultDrawing") {
-        return; // the grid always draws its cells itself
-    } else {
-        Control::applySetting(name, v);
-        return;
+    case S::DefaultDrawing: return; // the grid always draws its cells itself
+    default: Control::applySetting(id, v); return;
     }
     if (realised_)
         layoutCells();

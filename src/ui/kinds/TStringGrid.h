@@ -23,7 +23,7 @@ public:
     bool usesArrowKeys() const override { return true; }
     bool takesTypedCharacters() const override { return false; }
 
-    void applySetting(std::string_view name, const desc::Value& value) override;
+    void applySetting(desc::SettingId id, const desc::Value& value) override;
     void realise(const BuildScale& scale) override;
 
     int colCount() const { return cols_.count; }

@@ -14,16 +14,18 @@ TTabSheet::TTabSheet(const desc::KindInfo& kind, QWidget* parent) : Windowed<QWi
 
 TPageControl* TTabSheet::pageControl() const { return dynamic_cast<TPageControl*>(parentControl()); }
 
-void TTabSheet::applySetting(std::string_view name, const desc::Value& v)
+void TTabSheet::applySetting(desc::SettingId id, const desc::Value& v)
 {
-    if (name == "Caption") {
+    switch (id) {
+    case desc::SettingId::Caption:
         caption_ = QString::fromStdString(v.asString());
         if (TPageControl* pc = pageControl())
             pc->setTabText(pc->indexOf(this), caption_);
-    } else if (name == "Visible" || name == "TabStop") {
-        // The page control decides which page shows; a page is never a Tab stop.
-    } else {
-        Control::applySetting(name, v);
+        return;
+    // The page control decides which page shows; a page is never a Tab stop.
+    case desc::SettingId::Visible:
+    case desc::SettingId::TabStop: return;
+    default: Control::applySetting(id, v);
     }
 }
 

@@ -16,7 +16,7 @@ public:
     TPageControl* pageControl() const;
 
     QWidget* childHost() override { return this; }
-    void applySetting(std::string_view name, const desc::Value& value) override;
+    void applySetting(desc::SettingId id, const desc::Value& value) override;
     void realise(const BuildScale& scale) override;
 
 protected:
