@@ -4,7 +4,7 @@
 #include "Benchmarks.h"
 #include "Figures.h"
 
-#include "support/ProbeForm.h"
+#include "probe/ProbeForm.h"
 
 #include "description/Parser.h"
 #include "description/Validation.h"
@@ -26,7 +26,7 @@ Application* application = nullptr;
 
 struct Synthetic {
     std::string text;
-    test::ProbeForm::Declares declares;
+    probe::ProbeForm::Declares declares;
 };
 
 // Blocks of ten controls: a frame holding a nested frame of three radio
@@ -40,8 +40,8 @@ Synthetic synthetic(int controls)
     s.declares.handlers = {"ButtonClick"};
     auto& names = s.declares.members;
     std::string& t = s.text;
-    t = test::formHeader("Growth", "TGrowth",
-                         "  Left = 0\n  Top = 0\n  ClientWidth = 800\n  ClientHeight = 600\n  Caption = 'Growth'\n");
+    t = probe::formHeader("Growth", "TGrowth",
+                          "  Left = 0\n  Top = 0\n  ClientWidth = 800\n  ClientHeight = 600\n  Caption = 'Growth'\n");
     auto open = [&](const std::string& name, const char* kind, const std::string& settings) {
         names.push_back(name);
         t += "object " + name + ": " + kind + "\n" + settings;
@@ -93,9 +93,9 @@ const Synthetic& syntheticOf(int controls)
     return it->second;
 }
 
-std::unique_ptr<test::ProbeForm> buildSynthetic(const Synthetic& s)
+std::unique_ptr<probe::ProbeForm> buildSynthetic(const Synthetic& s)
 {
-    return std::make_unique<test::ProbeForm>(application, s.declares);
+    return std::make_unique<probe::ProbeForm>(application, s.declares);
 }
 
 void parse(benchmark::State& state)
@@ -111,14 +111,14 @@ void parse(benchmark::State& state)
 void build(benchmark::State& state)
 {
     const Synthetic& s = syntheticOf(int(state.range(0)));
-    test::Descriptions source(*application, {{"TGrowth", s.text}});
+    probe::Descriptions source(*application, {{"TGrowth", s.text}});
     timeBuilds(state, [&] { return buildSynthetic(s); });
 }
 
 void tabSequence(benchmark::State& state)
 {
     const Synthetic& s = syntheticOf(int(state.range(0)));
-    test::Descriptions source(*application, {{"TGrowth", s.text}});
+    probe::Descriptions source(*application, {{"TGrowth", s.text}});
     auto form = buildSynthetic(s);
     for (auto _ : state)
         benchmark::DoNotOptimize(KeyRouter::tabSequence(*form));
@@ -127,7 +127,7 @@ void tabSequence(benchmark::State& state)
 void tabCycle(benchmark::State& state)
 {
     const Synthetic& s = syntheticOf(int(state.range(0)));
-    test::Descriptions source(*application, {{"TGrowth", s.text}});
+    probe::Descriptions source(*application, {{"TGrowth", s.text}});
     auto form = buildSynthetic(s);
     form->Show();
     waitForFirstFrame(*form);

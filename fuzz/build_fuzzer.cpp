@@ -9,7 +9,7 @@
 #include "description/KindTable.h"
 #include "description/Parser.h"
 #include "description/Validation.h"
-#include "support/ProbeForm.h"
+#include "probe/ProbeForm.h"
 #include "ui/Application.h"
 #include "ui/Exception.h"
 
@@ -22,7 +22,7 @@ namespace {
 
 quelt::Application* application = nullptr;
 
-void declare(const quelt::desc::DescriptionObject& object, quelt::test::ProbeForm::Declares& declared)
+void declare(const quelt::desc::DescriptionObject& object, quelt::probe::ProbeForm::Declares& declared)
 {
     // The kind table says which settings bind a handler.
     const quelt::desc::KindInfo& kind = quelt::desc::kindOf(object);
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    quelt::test::ProbeForm::Declares declared;
+    quelt::probe::ProbeForm::Declares declared;
     try {
         auto root = quelt::desc::parseDescription(text);
         quelt::desc::validateDescription(root, root.kind);
@@ -58,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         quelt::fuzz::requireLineAndColumn(e.what());
         return 0;
     }
-    quelt::test::Descriptions source(*application, {{declared.className, text}});
+    quelt::probe::Descriptions source(*application, {{declared.className, text}});
     try {
-        std::unique_ptr<quelt::test::ProbeForm> form(new quelt::test::ProbeForm(application, declared));
+        std::unique_ptr<quelt::probe::ProbeForm> form(new quelt::probe::ProbeForm(application, declared));
     } catch (const quelt::EDescriptionError& e) {
         quelt::fuzz::requireLineAndColumn(e.what());
     }

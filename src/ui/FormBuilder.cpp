@@ -28,13 +28,10 @@ BuildScale layoutScale(const QFont& windowFont, int textHeight, bool scaled)
 
 void FormBuilder::fail(const std::string& what) const { throw EDescriptionError(className_ + ": " + what); }
 
-void FormBuilder::fail(desc::SourcePos pos, const std::string& what) const
-{
-    fail("line " + std::to_string(pos.line) + ", column " + std::to_string(pos.column) + ": " + what);
-}
+void FormBuilder::fail(desc::SourcePos pos, const std::string& what) const { fail(desc::atPosition(pos, what)); }
 
 void FormBuilder::build(const DescriptionSource& source, const std::string& className,
-                        const std::vector<Member>& members, const std::vector<HandlerEntry>& handlers)
+                        const std::vector<MemberBinding>& members, const std::vector<HandlerBinding>& handlers)
 {
     className_ = className;
     const std::optional<std::string_view> text = source.find(className);
@@ -118,12 +115,12 @@ void FormBuilder::createChildren(Control& parent, const desc::DescriptionObject&
     parent.sortTabOrder();
 }
 
-void FormBuilder::resolve(const std::vector<HandlerEntry>& handlers)
+void FormBuilder::resolve(const std::vector<HandlerBinding>& handlers)
 {
     Application* app = form_.owner();
     // Looked up by name once per event: the last declaration of a name wins.
-    std::unordered_map<std::string, const HandlerEntry*> byName;
-    for (const HandlerEntry& h : handlers)
+    std::unordered_map<std::string, const HandlerBinding*> byName;
+    for (const HandlerBinding& h : handlers)
         byName[desc::loweredIdentifier(h.name)] = &h;
     for (const Built& b : built_) {
         for (const desc::Setting& s : b.description->settings) {
@@ -134,7 +131,7 @@ void FormBuilder::resolve(const std::vector<HandlerEntry>& handlers)
             } else if (info->type == desc::SettingType::Event) {
                 const std::string& handlerName = s.value.asIdentifier();
                 const auto found = byName.find(desc::loweredIdentifier(handlerName));
-                const HandlerEntry* entry = found == byName.end() ? nullptr : found->second;
+                const HandlerBinding* entry = found == byName.end() ? nullptr : found->second;
                 if (!entry)
                     fail(s.pos, b.description->name + "." + s.name + " names the handler " + handlerName + ", which " +
                                     className_ + " does not declare");
@@ -151,7 +148,7 @@ void FormBuilder::resolve(const std::vector<HandlerEntry>& handlers)
     }
 }
 
-void FormBuilder::bindMembers(const std::vector<Member>& members)
+void FormBuilder::bindMembers(const std::vector<MemberBinding>& members)
 {
     std::vector<bool> used(members.size(), false);
     std::unordered_map<std::string, std::vector<std::size_t>> byName;
@@ -162,9 +159,9 @@ void FormBuilder::bindMembers(const std::vector<Member>& members)
         bool bound = false;
         if (const auto found = byName.find(desc::loweredIdentifier(b.description->name)); found != byName.end())
             for (std::size_t m : found->second) {
-                if (!members[m].bind(b.control))
-                    fail(b.description->pos, "the member " + members[m].name + " of " + className_ + " cannot hold a " +
-                                                 b.description->kind);
+                if (!members[m].bind(b.control, members[m].slot))
+                    fail(b.description->pos, "the member " + std::string(members[m].name) + " of " + className_ +
+                                                 " cannot hold a " + b.description->kind);
                 used[m] = bound = true;
             }
         if (!bound)
@@ -172,7 +169,7 @@ void FormBuilder::bindMembers(const std::vector<Member>& members)
     }
     for (std::size_t m = 0; m < members.size(); ++m)
         if (!used[m])
-            fail("the description holds no object for the member " + members[m].name);
+            fail("the description holds no object for the member " + std::string(members[m].name));
 }
 
 } // namespace quelt

@@ -2,6 +2,7 @@
 
 #include "description/DescriptionObject.h"
 #include "description/KindTable.h"
+#include "ui/Bindings.h"
 #include "ui/Control.h"
 
 #include <functional>
@@ -22,19 +23,10 @@ BuildScale layoutScale(const QFont& windowFont, int textHeight, bool scaled);
 // realise it, resolve references, events and members, then finish the window.
 class FormBuilder {
 public:
-    struct Member {
-        std::string name;
-        std::function<bool(Control*)> bind;
-    };
-    struct HandlerEntry {
-        std::string name;
-        Handler run;
-    };
-
     explicit FormBuilder(TForm& form) : form_(form) {}
 
-    void build(const DescriptionSource& source, const std::string& className, const std::vector<Member>& members,
-               const std::vector<HandlerEntry>& handlers);
+    void build(const DescriptionSource& source, const std::string& className, const std::vector<MemberBinding>& members,
+               const std::vector<HandlerBinding>& handlers);
 
 private:
     struct Built {
@@ -49,8 +41,8 @@ private:
 
     void applySettings(Control& control, const desc::DescriptionObject& description, const desc::KindInfo& kind);
     void createChildren(Control& parent, const desc::DescriptionObject& description);
-    void resolve(const std::vector<HandlerEntry>& handlers);
-    void bindMembers(const std::vector<Member>& members);
+    void resolve(const std::vector<HandlerBinding>& handlers);
+    void bindMembers(const std::vector<MemberBinding>& members);
     [[noreturn]] void fail(const std::string& what) const;
     [[noreturn]] void fail(desc::SourcePos pos, const std::string& what) const;
 };

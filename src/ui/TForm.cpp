@@ -107,17 +107,12 @@ std::optional<std::size_t> TForm::tabPosition(const Control* control) const
     return it == tabPositions_.end() ? std::nullopt : std::optional<std::size_t>(it->second);
 }
 
-void TForm::build(std::string className, std::vector<MemberBinding> members, std::vector<HandlerBinding> handlers)
+void TForm::build(std::string className, std::vector<HandlerBinding> handlers)
 {
     className_ = std::move(className);
-    FormBuilder builder(*this);
-    std::vector<FormBuilder::Member> m;
-    for (auto& b : members)
-        m.push_back({std::move(b.name), std::move(b.bind)});
-    std::vector<FormBuilder::HandlerEntry> h;
-    for (auto& b : handlers)
-        h.push_back({std::move(b.name), std::move(b.run)});
-    builder.build(owner_->descriptions(), className_, m, h);
+    const std::vector<MemberBinding> members = std::move(members_);
+    members_.clear();
+    FormBuilder(*this).build(owner_->descriptions(), className_, members, handlers);
 }
 
 void TForm::applySetting(desc::SettingId id, const desc::Value& v)

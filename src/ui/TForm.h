@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Bindings.h"
 #include "ui/Control.h"
 
 #include <QHash>
@@ -29,7 +30,8 @@ constexpr int mrOk = 1;
 constexpr int mrClosed = 2;
 
 // A top-level window built from its description. Window classes derive from
-// it, declare their members and handlers, and call build() in their constructor.
+// it, declare their members (QUELT_MEMBER) and handlers, and call build() in
+// their constructor with the handlers.
 class TForm : public QWidget, public Control {
     Q_OBJECT
 public:
@@ -84,31 +86,23 @@ public:
     void updateScrollExtent();
 
 protected:
-    struct MemberBinding {
-        std::string name;
-        std::function<bool(Control*)> bind; // false when the object is of another kind
-    };
-    struct HandlerBinding {
-        std::string name;
-        Handler run;
-    };
-
+    // Registers a member for the build to bind; QUELT_MEMBER calls it as the
+    // member is initialised, before the constructor's body runs.
     template <class T>
-    static MemberBinding member(const char* name, T*& ref)
+    T* bindsMember(std::string_view name, T*& member)
     {
-        return {name, [&ref](Control* c) {
-                    ref = dynamic_cast<T*>(c);
-                    return ref != nullptr;
-                }};
+        members_.push_back(MemberBinding::of(name, member));
+        return nullptr;
     }
     template <class F>
-    HandlerBinding handler(const char* name, void (F::*fn)(Control*))
+    HandlerBinding handler(std::string_view name, void (F::*fn)(Control*))
     {
         return {name, [this, fn](Control* sender) { (static_cast<F*>(this)->*fn)(sender); }};
     }
 
-    // Builds the window from the description that belongs to `className`.
-    void build(std::string className, std::vector<MemberBinding> members, std::vector<HandlerBinding> handlers);
+    // Builds the window from the description that belongs to `className`,
+    // binding the members registered so far and these handlers.
+    void build(std::string className, std::vector<HandlerBinding> handlers = {});
 
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -143,6 +137,7 @@ private:
     std::vector<Control*> tabSequence_;
     std::unordered_map<const Control*, std::size_t> tabPositions_;
     std::vector<std::unique_ptr<Control>> ownedObjects_; // drawn and menu objects
+    std::vector<MemberBinding> members_;                 // until the build binds them
 
     void addObject(Control* control);
     void applySetting(desc::SettingId id, const desc::Value& value) override;

@@ -1,38 +1,37 @@
 #pragma once
 
 #include "ui/TForm.h"
+#include "ui/kinds/TMainMenu.h"
+#include "ui/kinds/TMenuItem.h"
+#include "ui/kinds/TShape.h"
 
 namespace quelt {
-
-class TMainMenu;
-class TMenuItem;
-class TShape;
 
 // The main window: the black display area and the menu bar.
 class TForm1 : public TForm {
 public:
     explicit TForm1(Application* owner);
 
-    TMainMenu* MainMenu1 = nullptr;
-    TMenuItem* File = nullptr;
-    TMenuItem* Memcards = nullptr;
-    TMenuItem* Settings1 = nullptr;
-    TMenuItem* Help2 = nullptr;
-    TMenuItem* HelpTopics1 = nullptr;
-    TMenuItem* About = nullptr;
-    TMenuItem* N1 = nullptr;
-    TMenuItem* Graphics1 = nullptr;
-    TMenuItem* N2 = nullptr;
-    TMenuItem* Controllers1 = nullptr;
-    TMenuItem* N3 = nullptr;
-    TMenuItem* Sound1 = nullptr;
-    TMenuItem* N4 = nullptr;
-    TMenuItem* MotionVideo1 = nullptr;
-    TMenuItem* Manager1 = nullptr;
-    TMenuItem* Reset1 = nullptr;
-    TMenuItem* N6 = nullptr;
-    TMenuItem* Exit1 = nullptr;
-    TShape* Shape1 = nullptr;
+    QUELT_MEMBER(TMainMenu, MainMenu1);
+    QUELT_MEMBER(TMenuItem, File);
+    QUELT_MEMBER(TMenuItem, Memcards);
+    QUELT_MEMBER(TMenuItem, Settings1);
+    QUELT_MEMBER(TMenuItem, Help2);
+    QUELT_MEMBER(TMenuItem, HelpTopics1);
+    QUELT_MEMBER(TMenuItem, About);
+    QUELT_MEMBER(TMenuItem, N1);
+    QUELT_MEMBER(TMenuItem, Graphics1);
+    QUELT_MEMBER(TMenuItem, N2);
+    QUELT_MEMBER(TMenuItem, Controllers1);
+    QUELT_MEMBER(TMenuItem, N3);
+    QUELT_MEMBER(TMenuItem, Sound1);
+    QUELT_MEMBER(TMenuItem, N4);
+    QUELT_MEMBER(TMenuItem, MotionVideo1);
+    QUELT_MEMBER(TMenuItem, Manager1);
+    QUELT_MEMBER(TMenuItem, Reset1);
+    QUELT_MEMBER(TMenuItem, N6);
+    QUELT_MEMBER(TMenuItem, Exit1);
+    QUELT_MEMBER(TShape, Shape1);
 
     void AboutClick(Control* Sender);
     void HelpTopics1Click(Control* Sender);

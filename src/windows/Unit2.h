@@ -1,30 +1,29 @@
 #pragma once
 
 #include "ui/TForm.h"
+#include "ui/kinds/TBevel.h"
+#include "ui/kinds/TBitBtn.h"
+#include "ui/kinds/TButton.h"
+#include "ui/kinds/TGroupBox.h"
+#include "ui/kinds/TLabel.h"
 
 namespace quelt {
-
-class TBevel;
-class TBitBtn;
-class TButton;
-class TGroupBox;
-class TLabel;
 
 // The About dialog: the emblem on a picture button, version, notices and OK.
 class TForm2 : public TForm {
 public:
     explicit TForm2(Application* owner);
 
-    TBevel* Bevel1 = nullptr;
-    TGroupBox* GroupBox1 = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* Label4 = nullptr;
-    TLabel* Label5 = nullptr;
-    TLabel* Label6 = nullptr;
-    TBitBtn* BitBtn1 = nullptr;
-    TButton* Button1 = nullptr;
+    QUELT_MEMBER(TBevel, Bevel1);
+    QUELT_MEMBER(TGroupBox, GroupBox1);
+    QUELT_MEMBER(TLabel, Label1);
+    QUELT_MEMBER(TLabel, Label2);
+    QUELT_MEMBER(TLabel, Label3);
+    QUELT_MEMBER(TLabel, Label4);
+    QUELT_MEMBER(TLabel, Label5);
+    QUELT_MEMBER(TLabel, Label6);
+    QUELT_MEMBER(TBitBtn, BitBtn1);
+    QUELT_MEMBER(TButton, Button1);
 };
 
 extern TForm2* Form2;

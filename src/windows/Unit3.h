@@ -1,19 +1,18 @@
 #pragma once
 
 #include "ui/TForm.h"
+#include "ui/kinds/TButton.h"
+#include "ui/kinds/TLabel.h"
 
 namespace quelt {
-
-class TButton;
-class TLabel;
 
 // The notice that the help file cannot be found.
 class TForm3 : public TForm {
 public:
     explicit TForm3(Application* owner);
 
-    TLabel* Label1 = nullptr;
-    TButton* Button1 = nullptr;
+    QUELT_MEMBER(TLabel, Label1);
+    QUELT_MEMBER(TButton, Button1);
 };
 
 extern TForm3* Form3;

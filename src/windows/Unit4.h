@@ -1,68 +1,67 @@
 #pragma once
 
 #include "ui/TForm.h"
+#include "ui/kinds/TButton.h"
+#include "ui/kinds/TCheckBox.h"
+#include "ui/kinds/TComboBox.h"
+#include "ui/kinds/TGroupBox.h"
+#include "ui/kinds/TLabel.h"
+#include "ui/kinds/TPageControl.h"
+#include "ui/kinds/TRadioButton.h"
+#include "ui/kinds/TRadioGroup.h"
+#include "ui/kinds/TTabSheet.h"
 
 namespace quelt {
-
-class TButton;
-class TCheckBox;
-class TComboBox;
-class TGroupBox;
-class TLabel;
-class TPageControl;
-class TRadioButton;
-class TRadioGroup;
-class TTabSheet;
 
 // The graphics settings dialog: four pages of display options.
 class TForm4 : public TForm {
 public:
     explicit TForm4(Application* owner);
 
-    TPageControl* PageControl1 = nullptr;
-    TTabSheet* TabSheet1 = nullptr;
-    TTabSheet* TabSheet2 = nullptr;
-    TTabSheet* TabSheet3 = nullptr;
-    TTabSheet* TabSheet4 = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* Label4 = nullptr;
-    TLabel* Label5 = nullptr;
-    TButton* Button1 = nullptr;
-    TButton* Button2 = nullptr;
-    TRadioGroup* RadioGroup1 = nullptr;
-    TCheckBox* CheckBox3 = nullptr;
-    TCheckBox* CheckBox2 = nullptr;
-    TGroupBox* GroupBox1 = nullptr;
-    TLabel* Label7 = nullptr;
-    TLabel* Label8 = nullptr;
-    TLabel* Label9 = nullptr;
-    TLabel* Label10 = nullptr;
-    TLabel* Label11 = nullptr;
-    TCheckBox* CheckBox1 = nullptr;
-    TRadioGroup* RadioGroup2 = nullptr;
-    TCheckBox* CheckBox4 = nullptr;
-    TLabel* Label12 = nullptr;
-    TLabel* Label13 = nullptr;
-    TLabel* Label14 = nullptr;
-    TLabel* Label15 = nullptr;
-    TLabel* Label16 = nullptr;
-    TCheckBox* CheckBox6 = nullptr;
-    TGroupBox* GroupBox2 = nullptr;
-    TRadioButton* RadioButton1 = nullptr;
-    TRadioButton* RadioButton2 = nullptr;
-    TGroupBox* GroupBox3 = nullptr;
-    TRadioButton* RadioButton3 = nullptr;
-    TRadioButton* RadioButton4 = nullptr;
-    TLabel* Label27 = nullptr;
-    TLabel* Label28 = nullptr;
-    TLabel* Label29 = nullptr;
-    TLabel* Label30 = nullptr;
-    TLabel* Label31 = nullptr;
-    TComboBox* combo1 = nullptr;
-    TComboBox* combo2 = nullptr;
-    TRadioButton* RadioButton5 = nullptr;
+    QUELT_MEMBER(TPageControl, PageControl1);
+    QUELT_MEMBER(TTabSheet, TabSheet1);
+    QUELT_MEMBER(TTabSheet, TabSheet2);
+    QUELT_MEMBER(TTabSheet, TabSheet3);
+    QUELT_MEMBER(TTabSheet, TabSheet4);
+    QUELT_MEMBER(TLabel, Label1);
+    QUELT_MEMBER(TLabel, Label2);
+    QUELT_MEMBER(TLabel, Label3);
+    QUELT_MEMBER(TLabel, Label4);
+    QUELT_MEMBER(TLabel, Label5);
+    QUELT_MEMBER(TButton, Button1);
+    QUELT_MEMBER(TButton, Button2);
+    QUELT_MEMBER(TRadioGroup, RadioGroup1);
+    QUELT_MEMBER(TCheckBox, CheckBox3);
+    QUELT_MEMBER(TCheckBox, CheckBox2);
+    QUELT_MEMBER(TGroupBox, GroupBox1);
+    QUELT_MEMBER(TLabel, Label7);
+    QUELT_MEMBER(TLabel, Label8);
+    QUELT_MEMBER(TLabel, Label9);
+    QUELT_MEMBER(TLabel, Label10);
+    QUELT_MEMBER(TLabel, Label11);
+    QUELT_MEMBER(TCheckBox, CheckBox1);
+    QUELT_MEMBER(TRadioGroup, RadioGroup2);
+    QUELT_MEMBER(TCheckBox, CheckBox4);
+    QUELT_MEMBER(TLabel, Label12);
+    QUELT_MEMBER(TLabel, Label13);
+    QUELT_MEMBER(TLabel, Label14);
+    QUELT_MEMBER(TLabel, Label15);
+    QUELT_MEMBER(TLabel, Label16);
+    QUELT_MEMBER(TCheckBox, CheckBox6);
+    QUELT_MEMBER(TGroupBox, GroupBox2);
+    QUELT_MEMBER(TRadioButton, RadioButton1);
+    QUELT_MEMBER(TRadioButton, RadioButton2);
+    QUELT_MEMBER(TGroupBox, GroupBox3);
+    QUELT_MEMBER(TRadioButton, RadioButton3);
+    QUELT_MEMBER(TRadioButton, RadioButton4);
+    QUELT_MEMBER(TLabel, Label27);
+    QUELT_MEMBER(TLabel, Label28);
+    QUELT_MEMBER(TLabel, Label29);
+    QUELT_MEMBER(TLabel, Label30);
+    QUELT_MEMBER(TLabel, Label31);
+    QUELT_MEMBER(TComboBox, combo1);
+    QUELT_MEMBER(TComboBox, combo2);
+    QUELT_MEMBER(TRadioButton, RadioButton5);
 };
 
 extern TForm4* Form4;

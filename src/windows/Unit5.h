@@ -1,42 +1,41 @@
 #pragma once
 
 #include "ui/TForm.h"
+#include "ui/kinds/TButton.h"
+#include "ui/kinds/TEdit.h"
+#include "ui/kinds/TGroupBox.h"
+#include "ui/kinds/TPageControl.h"
+#include "ui/kinds/TStringGrid.h"
+#include "ui/kinds/TTabSheet.h"
 
 namespace quelt {
-
-class TButton;
-class TEdit;
-class TGroupBox;
-class TPageControl;
-class TStringGrid;
-class TTabSheet;
 
 // The memory card manager: one page per card slot; its buttons do nothing.
 class TForm5 : public TForm {
 public:
     explicit TForm5(Application* owner);
 
-    TPageControl* PageControl1 = nullptr;
-    TTabSheet* TabSheet1 = nullptr;
-    TTabSheet* TabSheet2 = nullptr;
-    TButton* Button1 = nullptr;
-    TButton* Button2 = nullptr;
-    TButton* Button3 = nullptr;
-    TButton* Button4 = nullptr;
-    TGroupBox* GroupBox1 = nullptr;
-    TEdit* Edit1 = nullptr;
-    TStringGrid* StringGrid1 = nullptr;
-    TButton* Button5 = nullptr;
-    TButton* Button6 = nullptr;
-    TButton* Button7 = nullptr;
-    TButton* Button8 = nullptr;
-    TButton* Button9 = nullptr;
-    TGroupBox* GroupBox2 = nullptr;
-    TEdit* Edit2 = nullptr;
-    TStringGrid* StringGrid2 = nullptr;
-    TButton* Button10 = nullptr;
-    TButton* Button11 = nullptr;
-    TButton* Button12 = nullptr;
+    QUELT_MEMBER(TPageControl, PageControl1);
+    QUELT_MEMBER(TTabSheet, TabSheet1);
+    QUELT_MEMBER(TTabSheet, TabSheet2);
+    QUELT_MEMBER(TButton, Button1);
+    QUELT_MEMBER(TButton, Button2);
+    QUELT_MEMBER(TButton, Button3);
+    QUELT_MEMBER(TButton, Button4);
+    QUELT_MEMBER(TGroupBox, GroupBox1);
+    QUELT_MEMBER(TEdit, Edit1);
+    QUELT_MEMBER(TStringGrid, StringGrid1);
+    QUELT_MEMBER(TButton, Button5);
+    QUELT_MEMBER(TButton, Button6);
+    QUELT_MEMBER(TButton, Button7);
+    QUELT_MEMBER(TButton, Button8);
+    QUELT_MEMBER(TButton, Button9);
+    QUELT_MEMBER(TGroupBox, GroupBox2);
+    QUELT_MEMBER(TEdit, Edit2);
+    QUELT_MEMBER(TStringGrid, StringGrid2);
+    QUELT_MEMBER(TButton, Button10);
+    QUELT_MEMBER(TButton, Button11);
+    QUELT_MEMBER(TButton, Button12);
 };
 
 extern TForm5* Form5;

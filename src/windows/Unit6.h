@@ -1,45 +1,44 @@
 #pragma once
 
 #include "ui/TForm.h"
+#include "ui/kinds/TButton.h"
+#include "ui/kinds/TCheckBox.h"
+#include "ui/kinds/TComboBox.h"
+#include "ui/kinds/TGroupBox.h"
+#include "ui/kinds/TLabel.h"
+#include "ui/kinds/TPageControl.h"
+#include "ui/kinds/TRadioButton.h"
+#include "ui/kinds/TRadioGroup.h"
+#include "ui/kinds/TTabSheet.h"
 
 namespace quelt {
-
-class TButton;
-class TCheckBox;
-class TComboBox;
-class TGroupBox;
-class TLabel;
-class TPageControl;
-class TRadioButton;
-class TRadioGroup;
-class TTabSheet;
 
 // The sound settings dialog.
 class TForm6 : public TForm {
 public:
     explicit TForm6(Application* owner);
 
-    TPageControl* PageControl1 = nullptr;
-    TTabSheet* TabSheet1 = nullptr;
-    TButton* Button1 = nullptr;
-    TButton* Button2 = nullptr;
-    TCheckBox* CheckBox1 = nullptr;
-    TCheckBox* CheckBox2 = nullptr;
-    TRadioGroup* RadioGroup1 = nullptr;
-    TRadioGroup* RadioGroup2 = nullptr;
-    TRadioButton* RadioButton1 = nullptr;
-    TRadioButton* RadioButton2 = nullptr;
-    TRadioGroup* RadioGroup4 = nullptr;
-    TComboBox* ComboBox1 = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* Label4 = nullptr;
-    TLabel* Label5 = nullptr;
-    TLabel* Label6 = nullptr;
-    TGroupBox* GroupBox1 = nullptr;
-    TRadioButton* RadioButton3 = nullptr;
-    TRadioButton* RadioButton4 = nullptr;
+    QUELT_MEMBER(TPageControl, PageControl1);
+    QUELT_MEMBER(TTabSheet, TabSheet1);
+    QUELT_MEMBER(TButton, Button1);
+    QUELT_MEMBER(TButton, Button2);
+    QUELT_MEMBER(TCheckBox, CheckBox1);
+    QUELT_MEMBER(TCheckBox, CheckBox2);
+    QUELT_MEMBER(TRadioGroup, RadioGroup1);
+    QUELT_MEMBER(TRadioGroup, RadioGroup2);
+    QUELT_MEMBER(TRadioButton, RadioButton1);
+    QUELT_MEMBER(TRadioButton, RadioButton2);
+    QUELT_MEMBER(TRadioGroup, RadioGroup4);
+    QUELT_MEMBER(TComboBox, ComboBox1);
+    QUELT_MEMBER(TLabel, Label1);
+    QUELT_MEMBER(TLabel, Label2);
+    QUELT_MEMBER(TLabel, Label3);
+    QUELT_MEMBER(TLabel, Label4);
+    QUELT_MEMBER(TLabel, Label5);
+    QUELT_MEMBER(TLabel, Label6);
+    QUELT_MEMBER(TGroupBox, GroupBox1);
+    QUELT_MEMBER(TRadioButton, RadioButton3);
+    QUELT_MEMBER(TRadioButton, RadioButton4);
 };
 
 extern TForm6* Form6;

@@ -1,43 +1,42 @@
 #pragma once
 
 #include "ui/TForm.h"
+#include "ui/kinds/TButton.h"
+#include "ui/kinds/TCheckBox.h"
+#include "ui/kinds/TGroupBox.h"
+#include "ui/kinds/TLabel.h"
+#include "ui/kinds/TPageControl.h"
+#include "ui/kinds/TRadioButton.h"
+#include "ui/kinds/TTabSheet.h"
 
 namespace quelt {
-
-class TButton;
-class TCheckBox;
-class TGroupBox;
-class TLabel;
-class TPageControl;
-class TRadioButton;
-class TTabSheet;
 
 // The motion video settings dialog.
 class TForm7 : public TForm {
 public:
     explicit TForm7(Application* owner);
 
-    TPageControl* PageControl1 = nullptr;
-    TTabSheet* TabSheet1 = nullptr;
-    TButton* Button1 = nullptr;
-    TButton* Button2 = nullptr;
-    TGroupBox* GroupBox1 = nullptr;
-    TCheckBox* CheckBox1 = nullptr;
-    TCheckBox* CheckBox2 = nullptr;
-    TGroupBox* GroupBox2 = nullptr;
-    TGroupBox* GroupBox3 = nullptr;
-    TRadioButton* RadioButton1 = nullptr;
-    TRadioButton* RadioButton2 = nullptr;
-    TGroupBox* GroupBox4 = nullptr;
-    TRadioButton* RadioButton3 = nullptr;
-    TRadioButton* RadioButton4 = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* Label4 = nullptr;
-    TLabel* Label5 = nullptr;
-    TLabel* Label6 = nullptr;
-    TLabel* Label7 = nullptr;
+    QUELT_MEMBER(TPageControl, PageControl1);
+    QUELT_MEMBER(TTabSheet, TabSheet1);
+    QUELT_MEMBER(TButton, Button1);
+    QUELT_MEMBER(TButton, Button2);
+    QUELT_MEMBER(TGroupBox, GroupBox1);
+    QUELT_MEMBER(TCheckBox, CheckBox1);
+    QUELT_MEMBER(TCheckBox, CheckBox2);
+    QUELT_MEMBER(TGroupBox, GroupBox2);
+    QUELT_MEMBER(TGroupBox, GroupBox3);
+    QUELT_MEMBER(TRadioButton, RadioButton1);
+    QUELT_MEMBER(TRadioButton, RadioButton2);
+    QUELT_MEMBER(TGroupBox, GroupBox4);
+    QUELT_MEMBER(TRadioButton, RadioButton3);
+    QUELT_MEMBER(TRadioButton, RadioButton4);
+    QUELT_MEMBER(TLabel, Label1);
+    QUELT_MEMBER(TLabel, Label2);
+    QUELT_MEMBER(TLabel, Label3);
+    QUELT_MEMBER(TLabel, Label4);
+    QUELT_MEMBER(TLabel, Label5);
+    QUELT_MEMBER(TLabel, Label6);
+    QUELT_MEMBER(TLabel, Label7);
 };
 
 extern TForm7* Form7;

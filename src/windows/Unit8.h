@@ -1,19 +1,18 @@
 #pragma once
 
 #include "ui/TForm.h"
+#include "ui/kinds/TButton.h"
+#include "ui/kinds/TLabel.h"
 
 namespace quelt {
-
-class TButton;
-class TLabel;
 
 // The prompt for a CD in the CD-ROM drive; its OK button hides and re-shows it.
 class TForm8 : public TForm {
 public:
     explicit TForm8(Application* owner);
 
-    TLabel* Label1 = nullptr;
-    TButton* Button1 = nullptr;
+    QUELT_MEMBER(TLabel, Label1);
+    QUELT_MEMBER(TButton, Button1);
 
     void Button1Click(Control* Sender);
 };

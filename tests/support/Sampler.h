@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/ProbeForm.h"
+#include "probe/ProbeForm.h"
 
 #include <string>
 
@@ -11,10 +11,10 @@ namespace quelt::test {
 // Check1, Check2, Pages (showing Page2), PCheck, PButton2.
 inline const std::string& samplerText()
 {
-    static const std::string text = formHeader("Probe", "TProbe",
-                                               "  Left = 100\n  Top = 80\n  BorderStyle = bsSingle\n"
-                                               "  BorderIcons = [biSystemMenu, biHelp]\n"
-                                               "  ClientWidth = 400\n  ClientHeight = 320\n") +
+    static const std::string text = probe::formHeader("Probe", "TProbe",
+                                                      "  Left = 100\n  Top = 80\n  BorderStyle = bsSingle\n"
+                                                      "  BorderIcons = [biSystemMenu, biHelp]\n"
+                                                      "  ClientWidth = 400\n  ClientHeight = 320\n") +
                                     R"(  object Label1: TLabel
     Left = 300
     Top = 8
@@ -117,7 +117,7 @@ end
     return text;
 }
 
-inline ProbeForm::Declares samplerDeclares()
+inline probe::ProbeForm::Declares samplerDeclares()
 {
     return {"TProbe",
             {"Label1", "Edit1", "Button1", "Button2", "Group1", "Radio1", "Radio2", "Check1", "Check2", "Button3",

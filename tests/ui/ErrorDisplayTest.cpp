@@ -1,6 +1,6 @@
 // The error display and the guarded handling of failures.
+#include "probe/ProbeForm.h"
 #include "support/Helpers.h"
-#include "support/ProbeForm.h"
 
 #include "ui/Exception.h"
 
@@ -14,6 +14,7 @@
 
 using namespace quelt;
 using namespace quelt::test;
+using namespace quelt::probe;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Building a window from its description: the order of the steps, the
 // defaults, sizes, references, members and handlers, and every way a build fails.
+#include "probe/ProbeForm.h"
 #include "support/Helpers.h"
-#include "support/ProbeForm.h"
 
 #include "ui/ClassicLook.h"
 #include "ui/Exception.h"
@@ -19,6 +19,7 @@
 
 using namespace quelt;
 using namespace quelt::test;
+using namespace quelt::probe;
 
 namespace {
 
@@ -205,8 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FormBuild, AMemberOfAnotherKindFailsTheBuild)
 {
     struct TypedProbe : TForm {
-        TMenuItem* Shape1 = nullptr;
-        explicit TypedProbe(Application* owner) : TForm(owner) { build("TProbe", {member("Shape1", Shape1)}, {}); }
+        QUELT_MEMBER(TMenuItem, Shape1);
+        explicit TypedProbe(Application* owner) : TForm(owner) { build("TProbe"); }
     };
     Descriptions d(app(), {{"TProbe", "object Probe: TProbe\n  object Shape1: TShape\n  end\nend\n"}});
     try {

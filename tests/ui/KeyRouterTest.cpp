@@ -18,6 +18,7 @@
 
 using namespace quelt;
 using namespace quelt::test;
+using namespace quelt::probe;
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The control kinds, each built from a small description: defaults, looks
 // (pixel checks), clicks, keys and the stacking of windowed controls.
+#include "probe/ProbeForm.h"
 #include "support/Helpers.h"
 #include "support/Pixels.h"
-#include "support/ProbeForm.h"
 
 #include "ui/Exception.h"
 #include "ui/kinds/TBitBtn.h"
@@ -27,6 +27,7 @@
 
 using namespace quelt;
 using namespace quelt::test;
+using namespace quelt::probe;
 
 namespace {
 

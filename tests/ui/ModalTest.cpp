@@ -1,6 +1,6 @@
 // Showing a window modally, its result, and the three closing rules.
+#include "probe/ProbeForm.h"
 #include "support/Helpers.h"
-#include "support/ProbeForm.h"
 
 #include "ui/Exception.h"
 #include "ui/kinds/TButton.h"
@@ -14,6 +14,7 @@
 
 using namespace quelt;
 using namespace quelt::test;
+using namespace quelt::probe;
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The string grid: its settings, its two looks, keys, the mouse, scrolling
 // by whole columns and rows, and that no cell can ever be edited.
+#include "probe/ProbeForm.h"
 #include "support/GridKeys.h"
 #include "support/Helpers.h"
-#include "support/ProbeForm.h"
 
 #include "ui/kinds/TStringGrid.h"
 
@@ -15,6 +15,7 @@
 
 using namespace quelt;
 using namespace quelt::test;
+using namespace quelt::probe;
 
 namespace {
 

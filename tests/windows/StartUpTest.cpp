@@ -1,7 +1,7 @@
 // Start-up from the entry point to the end of the process: the window set,
 // a failed start, and the clean-up.
+#include "probe/ProbeForm.h"
 #include "support/Helpers.h"
-#include "support/ProbeForm.h"
 
 #include "ui/Application.h"
 #include "windows/Unit1.h"
@@ -22,6 +22,7 @@
 
 using namespace quelt;
 using namespace quelt::test;
+using namespace quelt::probe;
 
 namespace {
 
