@@ -32,7 +32,7 @@ int main(int, char** argv)
         quelt::Application app(argv[0]);
         FirstFrame watch;
         app.installEventFilter(&watch);
-        code = quelt::startUp(app);
+        code = quelt::runProgram(app);
     }
     printPeakMemory();
     return code;

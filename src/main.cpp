@@ -4,5 +4,5 @@
 int main(int, char** argv)
 {
     quelt::Application app(argv[0]);
-    return quelt::startUp(app);
+    return quelt::runProgram(app);
 }

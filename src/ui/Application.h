@@ -24,8 +24,6 @@ public:
     explicit Application(char* argv0);
     ~Application() override;
 
-    static Application* instance() { return static_cast<Application*>(QCoreApplication::instance()); }
-
     // The executable's file name cut at its first full stop, every character
     // after the first in lower case: MY.GAME.EXE gives My.
     static QString titleFromExecutable(const QString& path);

@@ -10,8 +10,8 @@ namespace quelt {
 // A member of a window class that refers to one object of its description,
 // bound by name once the window is built.
 struct MemberBinding {
-    std::string_view name; // lives as long as the build: a literal, or the caller's own string
-    void* slot;            // the member, a pointer to a kind
+    std::string_view name;                     // lives as long as the build: a literal, or the caller's own string
+    void* slot;                                // the member, a pointer to a kind
     bool (*bind)(Control* object, void* slot); // false when the object is of another kind
 
     template <class T>

@@ -2,15 +2,13 @@
 
 #include <QResource>
 
-#include <cctype>
-
 namespace quelt {
 
 std::optional<std::string_view> ResourceDescriptionSource::find(std::string_view className) const
 {
-    // Class names are plain identifiers; anything else cannot name a description.
+    // Class names are plain ASCII identifiers, whatever the locale; anything else cannot name a description.
     for (char c : className)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_'))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
             return std::nullopt;
     // Stored uncompressed: the text is read in place, without a copy.
     const QResource resource(QStringLiteral(":/descriptions/") +

@@ -5,9 +5,11 @@
 #include "ui/ClassicLook.h"
 #include "ui/Exception.h"
 #include "ui/FormBuilder.h"
-#include "ui/IconData.h"
 #include "ui/KeyRouter.h"
 #include "ui/kinds/TMainMenu.h"
+#include "ui/workarounds/ActivationCatchUp.h"
+#include "ui/workarounds/DeferredPolish.h"
+#include "ui/workarounds/IconData.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -55,7 +57,7 @@ private:
 };
 
 TForm::TForm(Application* owner)
-    : QWidget(nullptr, Qt::Window), Control(desc::kindInfo(desc::KindId::Form)), owner_(owner)
+    : QWidget(deferredPolish::before(nullptr), Qt::Window), Control(desc::kindInfo(desc::KindId::Form)), owner_(owner)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
@@ -207,10 +209,7 @@ void TForm::finishBuild()
     // The client area takes its size now, not only when first shown.
     layout()->activate();
     nameFieldsByFrames(*this);
-    // Qt asks every new widget to polish itself once events are handled; a
-    // widget also polishes when it first shows, which is the only time its
-    // window needs it. Most windows are dialogs that may never show.
-    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
+    deferredPolish::drop();
     if (visibleAtBuild_)
         Show();
 }
@@ -280,10 +279,7 @@ void TForm::Show()
         show();
     raise();
     activateWindow();
-    // A window hidden while it had the focus may still be the window system's
-    // focus window, which then takes no new activation: the widgets catch up here.
-    if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this)
-        QApplication::setActiveWindow(this);
+    catchUpActivation(*this);
 }
 
 void TForm::Hide() { hide(); }

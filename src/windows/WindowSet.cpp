@@ -27,7 +27,7 @@ void buildWindowSet(Application& app)
     namePurposes();
 }
 
-int startUp(Application& app)
+int runProgram(Application& app)
 {
     app.watchSessionEnd();
     int exitCode = 0;

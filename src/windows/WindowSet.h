@@ -10,6 +10,6 @@ void buildWindowSet(Application& app);
 // The program from start to end: builds the window set, runs, and on every
 // path cleans up. Returns the exit code: 0 for every ordinary end, 1 when
 // start-up failed or a failure escaped the run.
-int startUp(Application& app);
+int runProgram(Application& app);
 
 } // namespace quelt

@@ -403,7 +403,7 @@ TEST(RandomInput, KeepsOneDialogAtATimeAndEndsWithCode0)
     while (stepsLeft > 0 && failures.empty()) {
         Driver driver(random, stepsLeft, failures);
         driver.start();
-        const int code = startUp(app());
+        const int code = runProgram(app());
         ++runs;
         if (code != 0)
             failures.push_back("run " + std::to_string(runs) + " ended with code " + std::to_string(code));

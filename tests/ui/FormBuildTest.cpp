@@ -58,6 +58,22 @@ TEST(FormBuild, AWindowWithoutSettingsTakesTheFormDefaults)
     EXPECT_FALSE(form->windowFlags() & Qt::WindowContextHelpButtonHint);
 }
 
+// A window's widgets polish when it first shows; the build drops their
+// polish requests, and no other widget's.
+TEST(FormBuild, AWindowPolishesWhenFirstShownAndLeavesOtherWidgetsRequestsAlone)
+{
+    QWidget other; // Qt posts its polish request now
+    ASSERT_FALSE(other.testAttribute(Qt::WA_WState_Polished));
+    auto form = buildProbe(formHeader("Probe", "TProbe") + "  object Button1: TButton\n  end\nend\n",
+                           {"TProbe", {"Button1"}, {}});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+    EXPECT_TRUE(other.testAttribute(Qt::WA_WState_Polished)) << "another widget's request was dropped";
+    QWidget* button = form->get("Button1")->widget();
+    EXPECT_FALSE(button->testAttribute(Qt::WA_WState_Polished)) << "the hidden window polished at the first event";
+    form->Show();
+    EXPECT_TRUE(button->testAttribute(Qt::WA_WState_Polished));
+}
+
 TEST(FormBuild, AStoredClientSizeIsTheClientAreaExactly)
 {
     auto form = buildProbe(

@@ -1,6 +1,6 @@
 // Icon data read by the program's own reader: the same images as Qt's
 // reader gives, and Qt's reader for what the program's does not read.
-#include "ui/IconData.h"
+#include "ui/workarounds/IconData.h"
 #include "ui/DescriptionSource.h"
 
 #include "description/Parser.h"

@@ -15,8 +15,10 @@
 #include "ui/kinds/TTabSheet.h"
 #include "windows/Unit4.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -270,6 +272,32 @@ TEST_F(GraphicsDialogTest, CtrlTabFromTheAdapterListToAdvancedFocusesCheckBox1)
         EXPECT_EQ(focusedName(), QStringLiteral("CheckBox1"));
         Form4->Close();
     });
+}
+
+// Qt opens no list for a combo box without items; this one opens one empty row.
+TEST_F(GraphicsDialogTest, TheEmptyAdapterListOpensAsOneEmptyRowAndOffersNothing)
+{
+    for (int key : {int(Qt::Key_F4), int(Qt::Key_Escape), int(Qt::Key_Return)}) {
+        SCOPED_TRACE(key);
+        show([key] {
+            openPage(Form4->TabSheet3);
+            Form4->combo2->takeFocus();
+            ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+            press(Qt::Key_F4);
+            QWidget* list = QApplication::activePopupWidget();
+            ASSERT_NE(list, nullptr) << "no list opened";
+            EXPECT_TRUE(list->isVisible());
+            EXPECT_EQ(list->width(), Form4->combo2->width());
+            EXPECT_EQ(list->height(), Form4->combo2->fontMetrics().height() + 5) << "one row";
+            EXPECT_EQ(list->mapToGlobal(QPoint(0, 0)), Form4->combo2->mapToGlobal(QPoint(0, Form4->combo2->height())));
+            press(Qt::Key(key)); // each closes the list
+            EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+            EXPECT_EQ(Form4->combo2->currentText(), QStringLiteral("Primary Direct3D Adapter"));
+            EXPECT_EQ(Form4->combo2->currentIndex(), -1);
+            EXPECT_TRUE(Form4->inModalShowing()) << "closing the list ends nothing";
+            Form4->Close();
+        });
+    }
 }
 
 TEST_F(GraphicsDialogTest, TheTwoCheckBoxesWithTheSameCaptionAreSeparate)

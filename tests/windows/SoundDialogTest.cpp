@@ -210,7 +210,8 @@ TEST_F(SoundDialogTest, TheOpenListShowsAllFiveItems)
 
 TEST_F(SoundDialogTest, TypedTextStaysExactlyAsTyped)
 {
-    for (const char* text : {"44100 hz", "44100 HZ", "12345 Hz", "8000hz", " 8000 Hz"}) {
+    // Prefixes of items too: nothing completes them.
+    for (const char* text : {"44100 hz", "44100 HZ", "12345 Hz", "8000hz", " 8000 Hz", "4", "2205", "11025 h"}) {
         SCOPED_TRACE(text);
         show([&] {
             clearField();

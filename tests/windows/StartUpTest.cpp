@@ -69,7 +69,7 @@ FailedStart startWith(std::map<std::string, std::string, std::less<>> texts)
         box->accept();
     });
     watch.start(10);
-    result.exitCode = startUp(app());
+    result.exitCode = runProgram(app());
     return result;
 }
 
@@ -113,7 +113,7 @@ TEST(StartUp, AnOrdinaryEndReturnsZeroAndDestroysTheWindowsInReverseOrder)
         }
         Form1->close(); // the main window's close box
     });
-    EXPECT_EQ(startUp(app()), 0);
+    EXPECT_EQ(runProgram(app()), 0);
     EXPECT_EQ(built, std::vector<bool>(8, true));
     EXPECT_TRUE(mainIsFirst);
     EXPECT_EQ(visible, std::vector<std::string>{"Form1"});
@@ -133,7 +133,7 @@ TEST(StartUp, AQuitRequestDuringADialogEndsTheShowingThenTheRun)
         });
         dialogResult = Form6->ShowModal();
     });
-    EXPECT_EQ(startUp(app()), 0);
+    EXPECT_EQ(runProgram(app()), 0);
     EXPECT_EQ(dialogResult, 2);
 }
 

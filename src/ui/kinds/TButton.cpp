@@ -1,6 +1,7 @@
 #include "ui/kinds/TButton.h"
 
 #include "ui/TForm.h"
+#include "ui/workarounds/DefaultButtonLook.h"
 
 namespace quelt {
 
@@ -10,7 +11,7 @@ TButton::TButton(const desc::KindInfo& kind, QWidget* parent) : ButtonLike<QPush
     // Nothing beneath shows through the edge the style leaves unpainted.
     setAutoFillBackground(true);
     // Enter is the key router's; the default look comes and goes with the focus.
-    lookDefault(false);
+    showAsDefault(*this, false);
     connect(this, &QPushButton::clicked, this, [this] { clicked(); });
 }
 
@@ -28,7 +29,7 @@ void TButton::applySetting(desc::SettingId id, const desc::Value& v)
     case desc::SettingId::ModalResult: modalResult_ = int(v.asInteger()); return;
     case desc::SettingId::Default:
         default_ = v.asBoolean();
-        lookDefault(default_ || hasFocus());
+        showAsDefault(*this, default_ || hasFocus());
         return;
     case desc::SettingId::Cancel: cancel_ = v.asBoolean(); return;
     default: ButtonLike::applySetting(id, v);
@@ -43,24 +44,16 @@ void TButton::bindEvent(desc::SettingId event, Handler handler)
         Control::bindEvent(event, std::move(handler));
 }
 
-void TButton::lookDefault(bool on)
-{
-    // The style insets an auto-default button's bevel to leave room for the
-    // frame; a plain button's bevel must reach its edges.
-    setAutoDefault(on);
-    setDefault(on);
-}
-
 // The focused button is drawn as the default button.
 void TButton::focusInEvent(QFocusEvent* e)
 {
-    lookDefault(true);
+    showAsDefault(*this, true);
     QPushButton::focusInEvent(e);
 }
 
 void TButton::focusOutEvent(QFocusEvent* e)
 {
-    lookDefault(default_);
+    showAsDefault(*this, default_);
     QPushButton::focusOutEvent(e);
 }
 

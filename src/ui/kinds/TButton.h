@@ -27,9 +27,6 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    // The default look: a black frame, the bevel inside it.
-    void lookDefault(bool on);
-
     int modalResult_ = 0;
     bool default_ = false;
     bool cancel_ = false;

@@ -6,6 +6,8 @@
 
 namespace quelt {
 
+class EmptyComboList;
+
 // An edit field with a drop-down list (csDropDown). No item is selected at
 // first; picking an item puts its text into the field; typed text stays
 // exactly as typed, up to the length limit.
@@ -18,7 +20,6 @@ public:
     int dropDownCount() const { return dropDownCount_; }
     // The rows the open list shows: as many as it has items, at most DropDownCount, at least one.
     int visibleRows() const;
-    bool emptyListShown() const;
 
     bool takesTypedCharacters() const override { return true; }
     bool usesArrowKeys() const override { return true; }
@@ -34,7 +35,7 @@ private:
     QString text_;
     bool sorted_ = false;
     int dropDownCount_ = 8;
-    QWidget* emptyList_ = nullptr;
+    EmptyComboList* emptyList_ = nullptr;
 };
 
 } // namespace quelt

@@ -1,4 +1,4 @@
-#include "ui/IconData.h"
+#include "ui/workarounds/IconData.h"
 
 #include <QBuffer>
 #include <QByteArray>
