@@ -244,6 +244,34 @@ TEST(KindsLabel, AnOpaqueLabelFillsItsBoundsBeforeItsTextATransparentOneDoesNot)
     }
 }
 
+// A drawn control that is not visible is not painted, whether hidden by its
+// description or afterwards; shown again, it paints.
+TEST(KindsDrawn, AnInvisibleDrawnControlIsNotPainted)
+{
+    struct Case {
+        const char* kind;
+        const char* red; // its settings that paint red over the lime beneath
+    };
+    for (const Case& c : {Case{"TLabel", "Color = clRed\nCaption = 'Text'\nAutoSize = False\n"},
+                          Case{"TShape", "Brush.Color = clRed\nPen.Color = clRed\n"}, Case{"TBevel", ""}}) {
+        SCOPED_TRACE(c.kind);
+        auto form =
+            shown(obj("Under", "TShape",
+                      "Left = 0\nTop = 0\nWidth = 200\nHeight = 100\nBrush.Color = clLime\nPen.Style = psClear\n") +
+                  obj("Hidden", c.kind,
+                      std::string("Left = 20\nTop = 20\nWidth = 120\nHeight = 30\nVisible = False\n") + c.red));
+        const QRect bounds(20, 20, 120, 30);
+        const int all = bounds.width() * bounds.height();
+        EXPECT_EQ(countOf(shot(*form), bounds, kLime), all) << "hidden by its description, it was painted";
+        form->get("Hidden")->setVisibleSetting(true);
+        settle();
+        EXPECT_LT(countOf(shot(*form), bounds, kLime), all) << "shown, it paints";
+        form->get("Hidden")->setVisibleSetting(false);
+        settle();
+        EXPECT_EQ(countOf(shot(*form), bounds, kLime), all) << "hidden again, it was painted";
+    }
+}
+
 TEST(KindsLabel, ALabelUnderAWindowedSiblingIsHiddenWhereTheyOverlap)
 {
     // The label comes later in the description and is still beneath.
