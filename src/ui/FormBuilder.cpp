@@ -10,6 +10,9 @@
 #include "ui/KeyRouter.h"
 #include "ui/KindFactory.h"
 #include "ui/TForm.h"
+#include "ui/accessibility/AccessibleNames.h"
+
+#include <QCoreApplication>
 
 #include <unordered_map>
 
@@ -34,7 +37,8 @@ void FormBuilder::fail(desc::SourcePos pos, const std::string& what) const
 }
 
 void FormBuilder::build(const DescriptionSource& source, const std::string& className,
-                        const std::vector<Member>& members, const std::vector<HandlerEntry>& handlers)
+                        const std::vector<Member>& members, const std::vector<HandlerEntry>& handlers,
+                        const std::vector<PurposeName>& purposes)
 {
     className_ = className;
     const std::optional<std::string_view> text = source.find(className);
@@ -69,6 +73,18 @@ void FormBuilder::build(const DescriptionSource& source, const std::string& clas
     resolve(handlers);
     bindMembers(members);
     form_.finishBuild();
+    nameForAssistiveTechnology(form_, purposes);
+    showIfVisible();
+}
+
+void FormBuilder::showIfVisible()
+{
+    // Qt asks every new widget to polish itself once events are handled; a
+    // widget also polishes when it first shows, which is the only time its
+    // window needs it. Most windows are dialogs that may never show.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
+    if (form_.visibleAtBuild_)
+        form_.Show();
 }
 
 void FormBuilder::applySettings(Control& control, const desc::DescriptionObject& description,

@@ -3,6 +3,7 @@
 #include "description/DescriptionObject.h"
 #include "description/KindTable.h"
 #include "ui/Control.h"
+#include "ui/accessibility/AccessibleNames.h"
 
 #include <functional>
 #include <string>
@@ -19,7 +20,8 @@ BuildScale layoutScale(const QFont& windowFont, int textHeight, bool scaled);
 
 // Builds a window from its description, in a fixed order: create and apply
 // settings (depth first), sort each parent's Tab order, scale the layout and
-// realise it, resolve references, events and members, then finish the window.
+// realise it, resolve references, events and members, finish the window,
+// name its controls for assistive technology, and show it if it is visible.
 class FormBuilder {
 public:
     struct Member {
@@ -33,8 +35,9 @@ public:
 
     explicit FormBuilder(TForm& form) : form_(form) {}
 
+    // `purposes` names the controls that neither a caption nor a frame names.
     void build(const DescriptionSource& source, const std::string& className, const std::vector<Member>& members,
-               const std::vector<HandlerEntry>& handlers);
+               const std::vector<HandlerEntry>& handlers, const std::vector<PurposeName>& purposes = {});
 
 private:
     struct Built {
@@ -51,6 +54,7 @@ private:
     void createChildren(Control& parent, const desc::DescriptionObject& description);
     void resolve(const std::vector<HandlerEntry>& handlers);
     void bindMembers(const std::vector<Member>& members);
+    void showIfVisible();
     [[noreturn]] void fail(const std::string& what) const;
     [[noreturn]] void fail(desc::SourcePos pos, const std::string& what) const;
 };

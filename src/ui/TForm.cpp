@@ -1,6 +1,5 @@
 #include "ui/TForm.h"
 
-#include "ui/Accessibility.h"
 #include "ui/Application.h"
 #include "ui/ClassicLook.h"
 #include "ui/Exception.h"
@@ -211,13 +210,6 @@ void TForm::finishBuild()
     updateScrollExtent();
     // The client area takes its size now, not only when first shown.
     layout()->activate();
-    nameFieldsByFrames(*this);
-    // Qt asks every new widget to polish itself once events are handled; a
-    // widget also polishes when it first shows, which is the only time its
-    // window needs it. Most windows are dialogs that may never show.
-    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
-    if (visibleAtBuild_)
-        Show();
 }
 
 void TForm::applyWindowFlags()
