@@ -106,9 +106,9 @@ const std::string kText = formHeader("Probe", "TProbe", "  ClientWidth = 600\n  
 end
 )";
 
-const char* const kObjects[] = {"Outer", "Inner", "NestedEdit", "OuterCombo", "FramedButton", "Small",
-                                "Big",   "LyingGrid", "Pages",  "Page1",      "PageFrame",    "PageEdit",
-                                "Page2", "OtherPageEdit"};
+const char* const kObjects[] = {"Outer",     "Inner",    "NestedEdit", "OuterCombo",   "FramedButton",
+                                "Small",     "Big",      "LyingGrid",  "Pages",        "Page1",
+                                "PageFrame", "PageEdit", "Page2",      "OtherPageEdit"};
 
 // The window built by the form builder, given purpose names as (object, purpose).
 class NamedProbe {
@@ -151,12 +151,12 @@ TEST(AccessibleNames, FieldsTakeTheCaptionOfTheInnermostFrameAroundThemOnTheirOw
         const char* object;
         const char* name;
     } cases[] = {
-        {"NestedEdit", "Inner"},      // the inner of two nested frames
-        {"OuterCombo", "Outer"},      // outside the inner frame; the mnemonic's "&" is not read
-        {"LyingGrid", "Small"},       // lies over both sibling frames: the smaller one
-        {"PageEdit", "On page one"},  // a sibling of the frame on its page
-        {"OtherPageEdit", ""},        // at the same place on the other page
-        {"FramedButton", ""},         // a button reads its own caption
+        {"NestedEdit", "Inner"},     // the inner of two nested frames
+        {"OuterCombo", "Outer"},     // outside the inner frame; the mnemonic's "&" is not read
+        {"LyingGrid", "Small"},      // lies over both sibling frames: the smaller one
+        {"PageEdit", "On page one"}, // a sibling of the frame on its page
+        {"OtherPageEdit", ""},       // at the same place on the other page
+        {"FramedButton", ""},        // a button reads its own caption
     };
     for (const Case& c : cases)
         EXPECT_EQ(probe.nameOf(c.object), c.name) << c.object;

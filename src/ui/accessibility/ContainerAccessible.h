@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/accessibility/OwnedChildren.h"
+#include "ui/accessibility/DrawnParts.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -13,22 +13,15 @@ class Control;
 class TLabel;
 
 // A label painted by its container, offered to assistive technology as static text.
-class DrawnTextAccessible : public QAccessibleInterface {
+class DrawnTextAccessible : public DrawnPartAccessible {
 public:
     DrawnTextAccessible(QWidget* host, const TLabel* label) : host_(host), label_(label) {}
 
     bool isValid() const override { return host_ != nullptr; }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::State state() const override;
 

@@ -2,7 +2,7 @@
 
 #include "ui/Mnemonic.h"
 #include "ui/ShortCut.h"
-#include "ui/accessibility/OwnedChildren.h"
+#include "ui/accessibility/DrawnParts.h"
 #include "ui/kinds/TMainMenu.h"
 #include "ui/kinds/TMenuItem.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/accessibility/OwnedChildren.h"
+#include "ui/accessibility/DrawnParts.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -10,21 +10,15 @@ class QTabBar;
 namespace quelt {
 
 // One tab of a page control; the current page's tab is the selected one.
-class PageTabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class PageTabAccessible : public DrawnPartAccessible, public QAccessibleActionInterface {
 public:
     PageTabAccessible(QTabBar* bar, int index) : bar_(bar), index_(index) {}
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::PageTab; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType t) override;

@@ -10,6 +10,20 @@ class QWindow;
 
 namespace quelt {
 
+// What the interfaces of parts that a widget draws share: drawn labels, page
+// tabs and menu entries are no widgets of their own.
+
+// A drawn part: no object of its own, no children, and its texts read only.
+class DrawnPartAccessible : public QAccessibleInterface {
+public:
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+};
+
 // Interfaces of children that are not objects of their own (drawn labels,
 // tabs), made when first asked for and owned by the interface that lists them.
 class OwnedChildren {

@@ -1,4 +1,4 @@
-#include "ui/accessibility/OwnedChildren.h"
+#include "ui/accessibility/DrawnParts.h"
 
 #include <QWidget>
 #include <QWindow>
