@@ -1,11 +1,11 @@
 #include "ui/Application.h"
 
-#include "ui/Accessibility.h"
 #include "ui/ClassicLook.h"
 #include "ui/Exception.h"
 #include "ui/KeyRouter.h"
 #include "ui/SessionEndWatcher.h"
 #include "ui/TForm.h"
+#include "ui/accessibility/InterfaceFactory.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -10,6 +10,10 @@
 #include "ui/KeyRouter.h"
 #include "ui/KindFactory.h"
 #include "ui/TForm.h"
+#include "ui/accessibility/AccessibleNames.h"
+#include "ui/workarounds/DeferredPolish.h"
+
+#include <QCoreApplication>
 
 #include <unordered_map>
 
@@ -31,7 +35,8 @@ void FormBuilder::fail(const std::string& what) const { throw EDescriptionError(
 void FormBuilder::fail(desc::SourcePos pos, const std::string& what) const { fail(desc::atPosition(pos, what)); }
 
 void FormBuilder::build(const DescriptionSource& source, const std::string& className,
-                        const std::vector<MemberBinding>& members, const std::vector<HandlerBinding>& handlers)
+                        const std::vector<MemberBinding>& members, const std::vector<HandlerBinding>& handlers,
+                        const std::vector<PurposeName>& purposes)
 {
     className_ = className;
     const std::optional<std::string_view> text = source.find(className);
@@ -66,6 +71,15 @@ void FormBuilder::build(const DescriptionSource& source, const std::string& clas
     resolve(handlers);
     bindMembers(members);
     form_.finishBuild();
+    nameForAssistiveTechnology(form_, purposes);
+    showIfVisible();
+}
+
+void FormBuilder::showIfVisible()
+{
+    deferredPolish::drop();
+    if (form_.visibleAtBuild_)
+        form_.Show();
 }
 
 void FormBuilder::applySettings(Control& control, const desc::DescriptionObject& description,

@@ -4,6 +4,7 @@
 #include "description/KindTable.h"
 #include "ui/Bindings.h"
 #include "ui/Control.h"
+#include "ui/accessibility/AccessibleNames.h"
 
 #include <functional>
 #include <string>
@@ -20,13 +21,15 @@ BuildScale layoutScale(const QFont& windowFont, int textHeight, bool scaled);
 
 // Builds a window from its description, in a fixed order: create and apply
 // settings (depth first), sort each parent's Tab order, scale the layout and
-// realise it, resolve references, events and members, then finish the window.
+// realise it, resolve references, events and members, finish the window,
+// name its controls for assistive technology, and show it if it is visible.
 class FormBuilder {
 public:
     explicit FormBuilder(TForm& form) : form_(form) {}
 
+    // `purposes` names the controls that neither a caption nor a frame names.
     void build(const DescriptionSource& source, const std::string& className, const std::vector<MemberBinding>& members,
-               const std::vector<HandlerBinding>& handlers);
+               const std::vector<HandlerBinding>& handlers, const std::vector<PurposeName>& purposes = {});
 
 private:
     struct Built {
@@ -43,6 +46,7 @@ private:
     void createChildren(Control& parent, const desc::DescriptionObject& description);
     void resolve(const std::vector<HandlerBinding>& handlers);
     void bindMembers(const std::vector<MemberBinding>& members);
+    void showIfVisible();
     [[noreturn]] void fail(const std::string& what) const;
     [[noreturn]] void fail(desc::SourcePos pos, const std::string& what) const;
 };

@@ -1,6 +1,5 @@
 #include "ui/TForm.h"
 
-#include "ui/Accessibility.h"
 #include "ui/Application.h"
 #include "ui/ClassicLook.h"
 #include "ui/Exception.h"
@@ -109,12 +108,12 @@ std::optional<std::size_t> TForm::tabPosition(const Control* control) const
     return it == tabPositions_.end() ? std::nullopt : std::optional<std::size_t>(it->second);
 }
 
-void TForm::build(std::string className, std::vector<HandlerBinding> handlers)
+void TForm::build(std::string className, std::vector<HandlerBinding> handlers, std::vector<PurposeName> purposes)
 {
     className_ = std::move(className);
     const std::vector<MemberBinding> members = std::move(members_);
     members_.clear();
-    FormBuilder(*this).build(owner_->descriptions(), className_, members, handlers);
+    FormBuilder(*this).build(owner_->descriptions(), className_, members, handlers, purposes);
 }
 
 void TForm::applySetting(desc::SettingId id, const desc::Value& v)
@@ -208,10 +207,6 @@ void TForm::finishBuild()
     updateScrollExtent();
     // The client area takes its size now, not only when first shown.
     layout()->activate();
-    nameFieldsByFrames(*this);
-    deferredPolish::drop();
-    if (visibleAtBuild_)
-        Show();
 }
 
 void TForm::applyWindowFlags()

@@ -2,6 +2,7 @@
 
 #include "ui/Bindings.h"
 #include "ui/Control.h"
+#include "ui/accessibility/AccessibleNames.h"
 
 #include <QHash>
 #include <QIcon>
@@ -100,9 +101,19 @@ protected:
         return {name, [this, fn](Control* sender) { (static_cast<F*>(this)->*fn)(sender); }};
     }
 
+    // A control that neither a caption nor a captioned frame names, named for
+    // assistive technology by what it is for.
+    template <class T>
+    static PurposeName purpose(T*& member, QString name)
+    {
+        return {[&member]() -> Control* { return member; }, std::move(name)};
+    }
+
     // Builds the window from the description that belongs to `className`,
-    // binding the members registered so far and these handlers.
-    void build(std::string className, std::vector<HandlerBinding> handlers = {});
+    // binding the members registered so far and these handlers, and naming
+    // the controls of these purposes.
+    void build(std::string className, std::vector<HandlerBinding> handlers = {},
+               std::vector<PurposeName> purposes = {});
 
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

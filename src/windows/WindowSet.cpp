@@ -2,7 +2,6 @@
 
 #include "ui/Application.h"
 #include "ui/SessionEndWatcher.h"
-#include "windows/PurposeNames.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -24,7 +23,6 @@ void buildWindowSet(Application& app)
     app.buildWindow(Form6);
     app.buildWindow(Form7);
     app.buildWindow(Form8);
-    namePurposes();
 }
 
 int runProgram(Application& app)

@@ -1,0 +1,87 @@
+#include "ui/accessibility/InterfaceFactory.h"
+
+#include "ui/Control.h"
+#include "ui/TForm.h"
+#include "ui/accessibility/ComboBoxAccessible.h"
+#include "ui/accessibility/ContainerAccessible.h"
+#include "ui/accessibility/MenuItemAccessible.h"
+#include "ui/accessibility/PageTabsAccessible.h"
+#include "ui/accessibility/RadioButtonAccessible.h"
+#include "ui/kinds/TComboBox.h"
+#include "ui/kinds/TMenuItem.h"
+#include "ui/kinds/TPageControl.h"
+#include "ui/kinds/TRadioButton.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QTabBar>
+#include <QWidget>
+
+namespace quelt {
+
+namespace {
+
+// The interface of a control whose kind has one of its own.
+template <class Interface, class Kind>
+QAccessibleInterface* ownInterface(Control* c)
+{
+    auto* k = dynamic_cast<Kind*>(c);
+    return k ? new Interface(k) : nullptr;
+}
+
+// One case for each kind with an interface of its own.
+QAccessibleInterface* kindInterface(Control* c)
+{
+    switch (c->kindId()) {
+    case desc::KindId::RadioButton: return ownInterface<RadioButtonAccessible, TRadioButton>(c);
+    case desc::KindId::ComboBox: return ownInterface<ComboBoxAccessible, TComboBox>(c);
+    default: return nullptr;
+    }
+}
+
+QAccessibleInterface* widgetInterface(QWidget* widget)
+{
+    // Asked for every widget that an accessibility event names, also while
+    // windows are built: one cross-cast, then the kind decides.
+    Control* owner = nullptr;
+    if (auto* c = dynamic_cast<Control*>(widget)) {
+        // The window itself: the main window or a dialog, named by its caption.
+        if (c->family() == desc::Family::Form) {
+            auto* form = static_cast<TForm*>(c);
+            return new QAccessibleWidget(form, form->isMainWindow() ? QAccessible::Window : QAccessible::Dialog,
+                                         form->windowTitle());
+        }
+        if (QAccessibleInterface* own = kindInterface(c))
+            return own;
+        // A frame or a page: drawn labels join its children.
+        if (c->childHost() == widget || isFrame(*c))
+            owner = c;
+    } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
+        if (dynamic_cast<TPageControl*>(bar->parentWidget()))
+            return new PageTabsAccessible(bar);
+    } else if (auto* form = dynamic_cast<TForm*>(widget->window()); form && form->surface() == widget) {
+        // The window's client surface.
+        owner = form;
+    }
+    if (!owner)
+        return nullptr;
+    const QAccessible::Role role = owner->family() == desc::Family::Form       ? QAccessible::Client
+                                   : owner->kindId() == desc::KindId::TabSheet ? QAccessible::Pane
+                                                                               : QAccessible::Grouping;
+    return new ContainerAccessible(widget, owner, role);
+}
+
+QAccessibleInterface* factory(const QString&, QObject* object)
+{
+    if (auto* widget = qobject_cast<QWidget*>(object))
+        return widgetInterface(widget);
+    if (TMenuItem* item = TMenuItem::ofAction(object))
+        return new MenuItemAccessible(item);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility() { QAccessible::installFactory(factory); }
+
+} // namespace quelt

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/accessibility/DrawnParts.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+
+class QTabBar;
+
+namespace quelt {
+
+// One tab of a page control; the current page's tab is the selected one.
+class PageTabAccessible : public DrawnPartAccessible, public QAccessibleActionInterface {
+public:
+    PageTabAccessible(QTabBar* bar, int index) : bar_(bar), index_(index) {}
+
+    bool isValid() const override;
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QString text(QAccessible::Text t) const override;
+    QRect rect() const override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType t) override;
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QTabBar> bar_;
+    int index_;
+};
+
+// A page control's row of tabs: the tabs only (Qt's also lists its scroll
+// buttons, which a single row of fitting tabs never shows).
+class PageTabsAccessible : public QAccessibleWidget {
+public:
+    explicit PageTabsAccessible(QTabBar* bar);
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override { return tabs_.indexOf(child); }
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
+
+private:
+    QTabBar* bar_;
+    OwnedChildren tabs_;
+};
+
+} // namespace quelt
