@@ -4,6 +4,7 @@
 #include "ui/Mnemonic.h"
 #include "ui/ShortCut.h"
 #include "ui/TForm.h"
+#include "ui/accessibility/GridAccessible.h"
 #include "ui/kinds/TComboBox.h"
 #include "ui/kinds/TEdit.h"
 #include "ui/kinds/TGroupBox.h"
@@ -482,6 +483,12 @@ QAccessibleInterface* widgetInterface(QWidget* widget)
             return new RadioButtonAccessible(radio);
         if (auto* combo = c->kind() == "TComboBox" ? dynamic_cast<TComboBox*>(c) : nullptr)
             return new ComboBoxAccessible(combo);
+        if (auto* grid = c->kind() == "TStringGrid" ? dynamic_cast<TStringGrid*>(c) : nullptr)
+            return makeGridAccessible(grid);
+        // What Qt makes of a tab widget in the end, made here: Qt would first look for it among its
+        // plugins, reading the disk at the first showing of a page control.
+        if (c->kind() == "TPageControl")
+            return new QAccessibleWidget(widget);
         // A frame or a page: drawn labels join its children.
         if (c->childHost() == widget || isFrame(*c))
             owner = c;
