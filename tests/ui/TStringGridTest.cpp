@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace quelt;
 using namespace quelt::test;
 
@@ -229,15 +231,51 @@ TEST(StringGrid, KeysMoveTheCurrentCellWithinTheScrollableCells)
     }
 }
 
-TEST(StringGrid, WithoutRangeSelectShiftOnlyMoves)
+TEST(StringGrid, ShiftAndDraggingSelectABlockOnlyWithRangeSelect)
 {
-    auto form = buildGrid(kKeysGrid + "    Options = [goFixedVertLine, goVertLine]\n");
-    TStringGrid* grid = show(*form);
-    tabToGrid(grid);
-    press(Qt::Key_Right, Qt::ShiftModifier);
-    press(Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(grid->currentCell(), QPoint(2, 2));
-    EXPECT_EQ(grid->selection(), QRect(2, 2, 1, 1));
+    // Each way of extending, from the current cell (1, 1) of the keys grid.
+    using Act = std::function<void(TStringGrid*)>;
+    const Act shiftArrows = [](TStringGrid* grid) {
+        tabToGrid(grid);
+        press(Qt::Key_Right, Qt::ShiftModifier);
+        press(Qt::Key_Down, Qt::ShiftModifier);
+    };
+    const auto at = [](TStringGrid* grid, int col, int row) {
+        return grid->viewport()->mapTo(grid->window(), QPoint(40 * col + 20, 20 * row + 10));
+    };
+    const Act shiftClick = [&](TStringGrid* grid) {
+        QWindow* window = grid->window()->windowHandle();
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at(grid, 3, 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::ShiftModifier, at(grid, 1, 4));
+    };
+    const Act drag = [&](TStringGrid* grid) {
+        QWindow* window = grid->window()->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(grid, 2, 1));
+        QTest::mouseMove(window, at(grid, 3, 2));
+        QTest::mouseMove(window, at(grid, 3, 3));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(grid, 3, 3));
+    };
+    const std::string without = "    Options = [goFixedVertLine, goVertLine]\n";
+    struct Case {
+        const char* name;
+        std::string options;
+        Act act;
+        QPoint current;
+        QRect selection;
+    };
+    for (const Case& c : {Case{"Shift+arrows", "", shiftArrows, {2, 2}, {1, 1, 2, 2}},
+                          Case{"Shift+arrows without goRangeSelect", without, shiftArrows, {2, 2}, {2, 2, 1, 1}},
+                          Case{"Shift+click", "", shiftClick, {1, 4}, {1, 2, 3, 3}},
+                          Case{"Shift+click without goRangeSelect", without, shiftClick, {1, 4}, {1, 4, 1, 1}},
+                          Case{"a drag", "", drag, {3, 3}, {2, 1, 2, 3}},
+                          Case{"a drag without goRangeSelect", without, drag, {3, 3}, {3, 3, 1, 1}}}) {
+        SCOPED_TRACE(c.name);
+        auto form = buildGrid(kKeysGrid + c.options);
+        TStringGrid* grid = show(*form);
+        c.act(grid);
+        EXPECT_EQ(grid->currentCell(), c.current);
+        EXPECT_EQ(grid->selection(), c.selection);
+    }
 }
 
 TEST(StringGrid, FixedCellsStayInPlaceWhileTheOthersScroll)
