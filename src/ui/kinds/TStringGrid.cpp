@@ -15,6 +15,9 @@ namespace quelt {
 
 namespace {
 
+// Where a cell's text lies among the texts of `cols` columns, row by row.
+std::size_t slot(int col, int row, int cols) { return std::size_t(row) * std::size_t(cols) + std::size_t(col); }
+
 bool hasMember(const desc::Value& v, const char* name)
 {
     const auto& m = v.asSet();
@@ -91,8 +94,7 @@ void TStringGrid::layoutCells()
     std::vector<QString> kept(std::size_t(cols_.count) * std::size_t(rows_.count));
     for (int r = 0; r < std::min(rows_.count, textRows_); ++r)
         for (int c = 0; c < std::min(cols_.count, textCols_); ++c)
-            kept[std::size_t(r) * std::size_t(cols_.count) + std::size_t(c)] =
-                std::move(cells_[std::size_t(r) * std::size_t(textCols_) + std::size_t(c)]);
+            kept[slot(c, r, cols_.count)] = std::move(cells_[slot(c, r, textCols_)]);
     cells_ = std::move(kept);
     textCols_ = cols_.count;
     textRows_ = rows_.count;
@@ -112,14 +114,14 @@ QString TStringGrid::cell(int col, int row) const
 {
     if (col < 0 || row < 0 || col >= textCols_ || row >= textRows_)
         return {};
-    return cells_[std::size_t(row) * std::size_t(textCols_) + std::size_t(col)];
+    return cells_[slot(col, row, textCols_)];
 }
 
 void TStringGrid::setCell(int col, int row, const QString& text)
 {
     if (col < 0 || row < 0 || col >= textCols_ || row >= textRows_)
         return;
-    cells_[std::size_t(row) * std::size_t(textCols_) + std::size_t(col)] = text;
+    cells_[slot(col, row, textCols_)] = text;
     const QRect r = cellRect(col, row);
     if (!r.isEmpty())
         viewport()->update(r);

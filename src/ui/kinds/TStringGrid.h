@@ -47,7 +47,7 @@ public:
     // Where the cells are drawn, in the grid's coordinates (inside the edge and scroll bars).
     QRect cellAreaRect() const;
 
-    // Where a column (row) starts in the cell area; scrolled-off ones where the shown ones begin.
+    // Where a column (row) starts in the cell area; a scrolled-off one where the first scrollable one shown does.
     int columnViewportPosition(int col) const { return position(cols_, col); }
     int rowViewportPosition(int row) const { return position(rows_, row); }
     // The column (row) at a cell area position; -1 off the cells.
