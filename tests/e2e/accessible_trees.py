@@ -4,7 +4,7 @@ children):
 
   states  the states that matter to a reader, of: active, checked, disabled,
           focused, selected
-  value   an edit field's text, a grid's size
+  value   an edit field's text, a grid's size, a cell's row and column
   keys    a menu item's key binding: mnemonic;path;shortcut
 
 Unnamed fillers, panels and layered panes are left out (their children stand
@@ -48,6 +48,17 @@ def combo(name, text):
 
 def page(name, *children):
     return node("panel", name, *children)
+
+
+def grid(name, rows, columns, selected=(), focused=None):
+    """A grid and its cells row by row, empty; the `selected` (row, column)
+    ones marked, and with the grid focused, its `focused` current one."""
+    cells = [node("table cell", states=" ".join((["selected"] if (row, column) in selected else [])
+                                                + (["focused"] if (row, column) == focused else [])),
+                  value="row %d, column %d" % (row, column))
+             for row in range(rows) for column in range(columns)]
+    return node("table", name, *cells, states="focused" if focused else "",
+                value="%d rows, %d columns" % (rows, columns))
 
 
 def entry(name, keys=None, states=""):
@@ -185,7 +196,8 @@ def card_slot(name):
                 button("Create New Card...", "disabled"),
                 # The frame has no caption: the fields are named for what they hold.
                 node("text", "Memory card file", states="disabled", value=""),
-                node("table", "Saves on the memory card", value="5 rows, 3 columns"),
+                # Every cell shows, the third column in part; the first is current, not focused.
+                grid("Saves on the memory card", 5, 3, selected={(0, 0)}),
                 button("Erase Save", "disabled"),
                 button("Erase All Saves", "disabled"),
                 button("Copy to Other Slot", "disabled"))

@@ -8,7 +8,7 @@ import subprocess
 import unittest
 import warnings
 
-from accessible_trees import DIALOGS, MAIN
+from accessible_trees import DIALOGS, MAIN, MEMORY_CARDS, grid
 from harness import MAIN_TITLE, STARTUP_TIMEOUT, DisplayTestCase, wait_until
 
 try:
@@ -42,11 +42,10 @@ def read_tree(accessible, in_menu=False):
     if not in_menu and not states.contains(pyatspi.STATE_SHOWING):
         return []
     children = []
-    if role != "table":  # a grid is read as its size, not cell by cell
-        for i in range(accessible.childCount):
-            child = accessible.getChildAtIndex(i)
-            if child is not None:
-                children += read_tree(child, in_menu)
+    for i in range(accessible.childCount):
+        child = accessible.getChildAtIndex(i)
+        if child is not None:
+            children += read_tree(child, in_menu)
     name = accessible.name
     if role in TRANSPARENT_ROLES and not name:
         return children
@@ -61,6 +60,11 @@ def read_tree(accessible, in_menu=False):
     elif role == "table":
         table = accessible.queryTable()
         value = "%d rows, %d columns" % (table.nRows, table.nColumns)
+    elif role == "table cell":
+        # Its place as its table gives it.
+        table = accessible.parent.queryTable()
+        index = accessible.getIndexInParent()
+        value = "row %d, column %d" % (table.getRowAtIndex(index), table.getColumnAtIndex(index))
     elif role == "menu item":
         action = accessible.queryAction()
         keys = action.getKeyBinding(0) if action.nActions else ""
@@ -184,6 +188,30 @@ class AccessibilityTest(DisplayTestCase):
                         d.close_window(dialog)
                         d.wait_window_gone(table.title)
                         d.wait_active(main)
+
+    def test_a_focused_grid_reads_its_current_cell_as_focused(self):
+        d = self.display
+        keys = next(keys for keys, table in DIALOGS if table is MEMORY_CARDS)
+        with self.accessible_run() as program:
+            main = self.show_main()
+            self.open_dialog(program, keys)
+            dialog = d.wait_for_window(MEMORY_CARDS.title)
+            try:
+                d.wait_active(dialog)
+                # From the tabs past "Load Existing Card..." to the grid, then a row down.
+                d.key("Tab", "Tab", "Down")
+                window = self.window(MEMORY_CARDS.title, "dialog")
+                expected = outline(grid("Saves on the memory card", 5, 3, selected={(1, 0)}, focused=(1, 0)))
+
+                def read():
+                    return "\n".join(outline(tree) for node, _ in walk(window) if node.getRoleName() == "table"
+                                     for tree in read_tree(node))
+
+                self.assertEqual(self.settled(read, expected), expected)
+            finally:
+                d.close_window(dialog)
+                d.wait_window_gone(MEMORY_CARDS.title)
+                d.wait_active(main)
 
     @staticmethod
     def named(node, role):

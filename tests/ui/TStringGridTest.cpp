@@ -1,17 +1,18 @@
 // The string grid: its settings, its two looks, keys, the mouse, scrolling
 // by whole columns and rows, and that no cell can ever be edited.
-#include "probe/ProbeForm.h"
+#include "support/GridForm.h"
 #include "support/GridKeys.h"
-#include "support/Helpers.h"
 
 #include "ui/kinds/TStringGrid.h"
 
+#include <QAccessible>
 #include <QApplication>
-#include <QHeaderView>
 #include <QScrollBar>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace quelt;
 using namespace quelt::test;
@@ -21,43 +22,11 @@ namespace {
 
 constexpr QRgb kNavy = 0xFF000080, kWhite = 0xFFFFFFFF, kBlack = 0xFF000000, kSilver = 0xFFC0C0C0;
 
-// The grid the program's window uses.
-const std::string kProgramGrid =
-    "    Width = 257\n    Height = 273\n    ColCount = 3\n    DefaultColWidth = 100\n"
-    "    DefaultRowHeight = 15\n    FixedCols = 0\n    FixedRows = 0\n    GridLineWidth = 0\n"
-    "    ScrollBars = ssNone\n";
-
-// 6 x 12 cells of 40 x 20 with a fixed column and row; three scrollable
-// columns and four scrollable rows show whole.
-const std::string kKeysGrid = "    Width = 164\n    Height = 104\n    ColCount = 6\n    RowCount = 12\n"
-                              "    DefaultColWidth = 40\n    DefaultRowHeight = 20\n    GridLineWidth = 0\n"
-                              "    ScrollBars = ssNone\n";
-
-// A window holding a button, first in the Tab order, and the grid.
-std::unique_ptr<ProbeForm> buildGrid(const std::string& gridSettings)
+// A cell as assistive technology reads it.
+QAccessibleInterface* accessibleCell(TStringGrid* grid, int col, int row)
 {
-    const std::string text = formHeader("Probe", "TProbe", "  ClientWidth = 520\n  ClientHeight = 300\n") +
-                             "  object Button1: TButton\n    Left = 430\n    Top = 8\n    Width = 75\n    Height = 25\n"
-                             "    Caption = 'Other'\n  end\n"
-                             "  object Grid: TStringGrid\n    Left = 8\n    Top = 8\n" +
-                             gridSettings + "  end\nend\n";
-    Descriptions d(app(), {{"TProbe", text}});
-    return std::make_unique<ProbeForm>(&app(), ProbeForm::Declares{"TProbe", {"Button1", "Grid"}, {}});
-}
-
-TStringGrid* show(ProbeForm& form)
-{
-    form.Show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-    settle();
-    return form.get<TStringGrid>("Grid");
-}
-
-// Gives the grid the focus from the button, as the user does.
-void tabToGrid(TStringGrid* grid)
-{
-    press(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), grid);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    return table && table->tableInterface() ? table->tableInterface()->cellAt(row, col) : nullptr;
 }
 
 struct Census {
@@ -108,8 +77,9 @@ TEST(StringGrid, ADescriptionWithoutSettingsGivesTheDefaults)
     EXPECT_TRUE(grid->tabStop());
     EXPECT_TRUE(grid->usesArrowKeys());
     EXPECT_FALSE(grid->takesTypedCharacters());
-    EXPECT_FALSE(grid->horizontalHeader()->isVisible());
-    EXPECT_FALSE(grid->verticalHeader()->isVisible());
+    // No header bar takes room: the cells reach from the edge to the scroll bars.
+    EXPECT_EQ(grid->cellAreaRect().right() + 1, grid->verticalScrollBar()->mapTo(grid, QPoint(0, 0)).x());
+    EXPECT_EQ(grid->cellAreaRect().bottom() + 1, grid->horizontalScrollBar()->mapTo(grid, QPoint(0, 0)).y());
     // 5 columns of 64 + 1 and rows of 24 + 1 do not fit: both scroll bars show.
     EXPECT_TRUE(grid->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
@@ -262,15 +232,51 @@ TEST(StringGrid, KeysMoveTheCurrentCellWithinTheScrollableCells)
     }
 }
 
-TEST(StringGrid, WithoutRangeSelectShiftOnlyMoves)
+TEST(StringGrid, ShiftAndDraggingSelectABlockOnlyWithRangeSelect)
 {
-    auto form = buildGrid(kKeysGrid + "    Options = [goFixedVertLine, goVertLine]\n");
-    TStringGrid* grid = show(*form);
-    tabToGrid(grid);
-    press(Qt::Key_Right, Qt::ShiftModifier);
-    press(Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(grid->currentCell(), QPoint(2, 2));
-    EXPECT_EQ(grid->selection(), QRect(2, 2, 1, 1));
+    // Each way of extending, from the current cell (1, 1) of the keys grid.
+    using Act = std::function<void(TStringGrid*)>;
+    const Act shiftArrows = [](TStringGrid* grid) {
+        tabToGrid(grid);
+        press(Qt::Key_Right, Qt::ShiftModifier);
+        press(Qt::Key_Down, Qt::ShiftModifier);
+    };
+    const auto at = [](TStringGrid* grid, int col, int row) {
+        return grid->viewport()->mapTo(grid->window(), QPoint(40 * col + 20, 20 * row + 10));
+    };
+    const Act shiftClick = [&](TStringGrid* grid) {
+        QWindow* window = grid->window()->windowHandle();
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at(grid, 3, 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::ShiftModifier, at(grid, 1, 4));
+    };
+    const Act drag = [&](TStringGrid* grid) {
+        QWindow* window = grid->window()->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(grid, 2, 1));
+        QTest::mouseMove(window, at(grid, 3, 2));
+        QTest::mouseMove(window, at(grid, 3, 3));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(grid, 3, 3));
+    };
+    const std::string without = "    Options = [goFixedVertLine, goVertLine]\n";
+    struct Case {
+        const char* name;
+        std::string options;
+        Act act;
+        QPoint current;
+        QRect selection;
+    };
+    for (const Case& c : {Case{"Shift+arrows", "", shiftArrows, {2, 2}, {1, 1, 2, 2}},
+                          Case{"Shift+arrows without goRangeSelect", without, shiftArrows, {2, 2}, {2, 2, 1, 1}},
+                          Case{"Shift+click", "", shiftClick, {1, 4}, {1, 2, 3, 3}},
+                          Case{"Shift+click without goRangeSelect", without, shiftClick, {1, 4}, {1, 4, 1, 1}},
+                          Case{"a drag", "", drag, {3, 3}, {2, 1, 2, 3}},
+                          Case{"a drag without goRangeSelect", without, drag, {3, 3}, {3, 3, 1, 1}}}) {
+        SCOPED_TRACE(c.name);
+        auto form = buildGrid(kKeysGrid + c.options);
+        TStringGrid* grid = show(*form);
+        c.act(grid);
+        EXPECT_EQ(grid->currentCell(), c.current);
+        EXPECT_EQ(grid->selection(), c.selection);
+    }
 }
 
 TEST(StringGrid, FixedCellsStayInPlaceWhileTheOthersScroll)
@@ -398,7 +404,8 @@ TEST(StringGrid, AClickOffTheCellsOnlyGivesTheFocus)
     EXPECT_EQ(QApplication::focusWidget(), grid);
     EXPECT_EQ(grid->currentCell(), QPoint(1, 2));
     EXPECT_EQ(grid->selection(), QRect(1, 2, 1, 1));
-    EXPECT_TRUE(grid->selectionModel()->isSelected(grid->model()->index(2, 1))) << "the release cleared nothing";
+    ASSERT_NE(accessibleCell(grid, 1, 2), nullptr);
+    EXPECT_TRUE(accessibleCell(grid, 1, 2)->state().selected) << "the release cleared nothing";
 
     clickAt(cells, QPoint(220, 5)); // column 2, shown in part
     EXPECT_EQ(grid->currentCell(), QPoint(2, 0));
@@ -427,7 +434,8 @@ TEST(StringGrid, TypedKeysEnterAndF2NeverEditACell)
         for (int col = 0; col < grid->colCount(); ++col)
             EXPECT_EQ(grid->cell(col, row), col == 0 && row == 3 ? QStringLiteral("beta") : QString())
                 << col << ", " << row;
-    EXPECT_FALSE(grid->model()->flags(grid->model()->index(0, 0)) & Qt::ItemIsEditable);
+    ASSERT_NE(accessibleCell(grid, 0, 0), nullptr);
+    EXPECT_FALSE(accessibleCell(grid, 0, 0)->state().editable);
 }
 
 TEST(StringGrid, TabMovesTheFocusOnAndBack)
@@ -463,7 +471,7 @@ TEST(StringGrid, TheStateSurvivesHidingAndShowingTheWindow)
 
 TEST(StringGrid, CellsAndScrollingSetBeforeTheFirstShowingHoldWhenItShows)
 {
-    // Qt's view takes the grid's model only when it first shows.
+    // Set while the grid has never shown, before its cell area has its size.
     auto form = buildGrid(kKeysGrid);
     auto* grid = form->get<TStringGrid>("Grid");
     grid->setCell(5, 11, QStringLiteral("x"));
@@ -478,14 +486,22 @@ TEST(StringGrid, CellsAndScrollingSetBeforeTheFirstShowingHoldWhenItShows)
     // The fixed column and row, then the first scrollable ones shown.
     EXPECT_EQ(grid->columnAt(40 + 1), left);
     EXPECT_EQ(grid->rowAt(20 + 1), top);
-    const QModelIndex current = grid->model()->index(11, 5);
-    EXPECT_EQ(grid->model()->data(current).toString(), QStringLiteral("x"));
-    EXPECT_EQ(grid->selectionModel()->currentIndex(), current);
-    EXPECT_EQ(grid->selectionModel()->selectedIndexes(), QModelIndexList{current});
-    for (QHeaderView* h : {grid->horizontalHeader(), grid->verticalHeader()})
-        EXPECT_EQ(h->sectionResizeMode(0), QHeaderView::Fixed) << "no line between cells can be dragged";
+    // As assistive technology reads it.
+    QAccessibleInterface* current = accessibleCell(grid, 5, 11);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->text(QAccessible::Name), QStringLiteral("x"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(grid)->tableInterface()->selectedCells(),
+              QList<QAccessibleInterface*>{current});
     EXPECT_EQ(census(look(grid), grid->cellAreaRect(), kNavy).box,
               QRect(2 + grid->columnViewportPosition(5), 2 + grid->rowViewportPosition(11), 40, 20));
+    // No line between cells can be dragged: a drag from one on the fixed row leaves the column's width.
+    QWindow* window = form->windowHandle();
+    const QPoint line = grid->viewport()->mapTo(form.get(), QPoint(40 + 40, 10));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, line);
+    QTest::mouseMove(window, line + QPoint(15, 0));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, line + QPoint(15, 0));
+    EXPECT_EQ(grid->columnAt(40 + 39), left);
+    EXPECT_NE(grid->columnAt(40 + 40), left);
 }
 
 TEST(StringGrid, ColorFillsTheCellsAndTheAreaBeyond)

@@ -4,6 +4,7 @@
 #include "ui/TForm.h"
 #include "ui/accessibility/ComboBoxAccessible.h"
 #include "ui/accessibility/ContainerAccessible.h"
+#include "ui/accessibility/GridAccessible.h"
 #include "ui/accessibility/MenuItemAccessible.h"
 #include "ui/accessibility/PageTabsAccessible.h"
 #include "ui/accessibility/RadioButtonAccessible.h"
@@ -11,6 +12,7 @@
 #include "ui/kinds/TMenuItem.h"
 #include "ui/kinds/TPageControl.h"
 #include "ui/kinds/TRadioButton.h"
+#include "ui/kinds/TStringGrid.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -35,6 +37,13 @@ QAccessibleInterface* kindInterface(Control* c)
     switch (c->kindId()) {
     case desc::KindId::RadioButton: return ownInterface<RadioButtonAccessible, TRadioButton>(c);
     case desc::KindId::ComboBox: return ownInterface<ComboBoxAccessible, TComboBox>(c);
+    case desc::KindId::StringGrid:
+        if (auto* grid = dynamic_cast<TStringGrid*>(c))
+            return makeGridAccessible(grid);
+        return nullptr;
+    // What Qt makes of a tab widget in the end, made here: Qt would first look
+    // for it among its plugins, reading the disk at the first showing of a page control.
+    case desc::KindId::PageControl: return new QAccessibleWidget(c->widget());
     default: return nullptr;
     }
 }

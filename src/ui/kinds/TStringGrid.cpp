@@ -1,9 +1,8 @@
 #include "ui/kinds/TStringGrid.h"
 
-#include <QAbstractItemDelegate>
-#include <QAbstractTableModel>
+#include "ui/accessibility/GridAccessible.h"
+
 #include <QApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,82 +10,13 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <vector>
 
 namespace quelt {
 
-// The cells' text; every cell can be selected, none edited.
-class TStringGrid::Model : public QAbstractTableModel {
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (role != Qt::DisplayRole || !index.isValid())
-            return {};
-        return text(index.column(), index.row());
-    }
-
-    Qt::ItemFlags flags(const QModelIndex& index) const override
-    {
-        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-    }
-
-    void resize(int cols, int rows)
-    {
-        beginResetModel();
-        std::vector<QString> kept(std::size_t(cols) * std::size_t(rows));
-        for (int r = 0; r < std::min(rows, rows_); ++r)
-            for (int c = 0; c < std::min(cols, cols_); ++c)
-                kept[std::size_t(r) * std::size_t(cols) + std::size_t(c)] = text(c, r);
-        text_ = std::move(kept);
-        cols_ = cols;
-        rows_ = rows;
-        endResetModel();
-    }
-
-    QString text(int col, int row) const
-    {
-        if (col < 0 || row < 0 || col >= cols_ || row >= rows_)
-            return {};
-        return text_[std::size_t(row) * std::size_t(cols_) + std::size_t(col)];
-    }
-
-    void setText(int col, int row, const QString& t)
-    {
-        if (col < 0 || row < 0 || col >= cols_ || row >= rows_)
-            return;
-        text_[std::size_t(row) * std::size_t(cols_) + std::size_t(col)] = t;
-        const QModelIndex at = index(row, col);
-        Q_EMIT dataChanged(at, at, {Qt::DisplayRole});
-    }
-
-private:
-    int cols_ = 0;
-    int rows_ = 0;
-    std::vector<QString> text_;
-};
-
-// Qt's item states follow the window's activation and its own selection;
-// the grid's look follows its own focus and selection, so the grid paints.
-class TStringGrid::Delegate : public QAbstractItemDelegate {
-public:
-    explicit Delegate(TStringGrid* grid) : QAbstractItemDelegate(grid), grid_(grid) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        grid_->paintCell(*painter, option.rect, index.column(), index.row());
-    }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override { return option.rect.size(); }
-
-private:
-    TStringGrid* grid_;
-};
-
 namespace {
+
+// Where a cell's text lies among the texts of `cols` columns, row by row.
+std::size_t slot(int col, int row, int cols) { return std::size_t(row) * std::size_t(cols) + std::size_t(col); }
 
 bool hasMember(const desc::Value& v, const char* name)
 {
@@ -96,52 +26,13 @@ bool hasMember(const desc::Value& v, const char* name)
 
 } // namespace
 
-TStringGrid::TStringGrid(const desc::KindInfo& kind, QWidget* parent)
-    : Windowed<QTableView>(kind, parent), model_(new Model(this))
+TStringGrid::TStringGrid(const desc::KindInfo& kind, QWidget* parent) : Windowed<QAbstractScrollArea>(kind, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    // The view takes its model and delegate when it first shows: grids are
-    // built long before their window shows, and the connections and header
-    // set-up Qt makes for a model are the bulk of a grid's cost.
-    setEditTriggers(NoEditTriggers);
-    setTabKeyNavigation(false);
-    setSelectionMode(ContiguousSelection);
-    setAutoScroll(false); // the grid scrolls by whole cells itself
-    setShowGrid(false);   // lines are drawn with the cells, at GridLineWidth
-    setWordWrap(false);
-    setCornerButtonEnabled(false);
-    setHorizontalScrollMode(ScrollPerItem);
-    setVerticalScrollMode(ScrollPerItem);
-    for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
-        h->hide();
-        h->setMinimumSectionSize(0);
-    }
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
 }
 
 TStringGrid::~TStringGrid() = default;
-
-void TStringGrid::attachModel()
-{
-    if (modelAttached_)
-        return;
-    modelAttached_ = true;
-    // Sections never change size by hand; setting the mode lays out the sections, so it waits too.
-    for (QHeaderView* h : {horizontalHeader(), verticalHeader()})
-        h->setSectionResizeMode(QHeaderView::Fixed);
-    setModel(model_);
-    setItemDelegate(new Delegate(this));
-    layoutHeaders();
-    pinOffsets();
-    syncSelectionModel();
-}
-
-bool TStringGrid::event(QEvent* e)
-{
-    if (e->type() == QEvent::Show)
-        attachModel();
-    return QTableView::event(e);
-}
 
 void TStringGrid::applySetting(desc::SettingId id, const desc::Value& v)
 {
@@ -153,7 +44,7 @@ void TStringGrid::applySetting(desc::SettingId id, const desc::Value& v)
     case S::FixedRows: rows_.fixed = int(v.asInteger()); break;
     case S::DefaultColWidth: cols_.storedSize = int(v.asInteger()); break;
     case S::DefaultRowHeight: rows_.storedSize = int(v.asInteger()); break;
-    case S::GridLineWidth: lineWidth_ = int(v.asInteger()); break;
+    case S::GridLineWidth: cols_.lineWidth = rows_.lineWidth = int(v.asInteger()); break;
     case S::Options:
         cols_.fixedLines = hasMember(v, "goFixedVertLine");
         cols_.lines = hasMember(v, "goVertLine");
@@ -193,7 +84,14 @@ void TStringGrid::realise(const BuildScale& scale)
 
 void TStringGrid::layoutCells()
 {
-    model_->resize(cols_.count, rows_.count);
+    // The texts kept where their cell still exists.
+    std::vector<QString> kept(std::size_t(cols_.count) * std::size_t(rows_.count));
+    for (int r = 0; r < std::min(rows_.count, textRows_); ++r)
+        for (int c = 0; c < std::min(cols_.count, textCols_); ++c)
+            kept[slot(c, r, cols_.count)] = std::move(cells_[slot(c, r, textCols_)]);
+    cells_ = std::move(kept);
+    textCols_ = cols_.count;
+    textRows_ = rows_.count;
     for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
         Axis& a = axis(o);
         // Cell sizes scale with the window's layout.
@@ -201,36 +99,27 @@ void TStringGrid::layoutCells()
         a.first = a.fixedCount();
     }
     current_ = anchor_ = clampToScrollable({cols_.fixedCount(), rows_.fixedCount()});
-    layoutHeaders();
-    pinOffsets();
     syncScrollBar(Qt::Horizontal);
     syncScrollBar(Qt::Vertical);
-    syncSelectionModel();
     viewport()->update();
 }
 
-void TStringGrid::layoutHeaders()
+QString TStringGrid::cell(int col, int row) const
 {
-    if (!modelAttached_)
-        return;
-    for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
-        const Axis& a = axis(o);
-        QHeaderView* h = headerOf(o);
-        h->setDefaultSectionSize(a.size + (a.lines ? lineWidth_ : 0));
-        for (int i = 0; i < a.count; ++i) {
-            // Scrolled-off cells are hidden sections.
-            const bool hidden = !a.isFixed(i) && i < a.first;
-            if (h->isSectionHidden(i) != hidden)
-                h->setSectionHidden(i, hidden);
-            if (a.isFixed(i) || h->sectionSize(i) != extent(o, i))
-                h->resizeSection(i, extent(o, i));
-        }
-    }
+    if (col < 0 || row < 0 || col >= textCols_ || row >= textRows_)
+        return {};
+    return cells_[slot(col, row, textCols_)];
 }
 
-QString TStringGrid::cell(int col, int row) const { return model_->text(col, row); }
-
-void TStringGrid::setCell(int col, int row, const QString& text) { model_->setText(col, row, text); }
+void TStringGrid::setCell(int col, int row, const QString& text)
+{
+    if (col < 0 || row < 0 || col >= textCols_ || row >= textRows_)
+        return;
+    cells_[slot(col, row, textCols_)] = text;
+    const QRect r = cellRect(col, row);
+    if (!r.isEmpty())
+        viewport()->update(r);
+}
 
 QRect TStringGrid::selection() const
 {
@@ -242,29 +131,42 @@ void TStringGrid::setCurrentCell(QPoint cell) { moveCurrent(clampToScrollable(ce
 
 QRect TStringGrid::cellAreaRect() const { return viewport()->geometry(); }
 
-QHeaderView* TStringGrid::headerOf(Qt::Orientation o) const
-{
-    return o == Qt::Horizontal ? horizontalHeader() : verticalHeader();
-}
-
 QScrollBar* TStringGrid::barOf(Qt::Orientation o) const
 {
     return o == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
 }
 
-int TStringGrid::lineAfter(Qt::Orientation o, int i) const
+int TStringGrid::position(const Axis& a, int i) const
 {
-    const Axis& a = axis(o);
-    return (a.isFixed(i) ? a.fixedLines : a.lines) ? lineWidth_ : 0;
+    int at = 0;
+    for (int k = a.next(-1); k < i && k < a.count; k = a.next(k))
+        at += a.extent(k);
+    return at;
 }
 
-int TStringGrid::extent(Qt::Orientation o, int i) const { return axis(o).size + lineAfter(o, i); }
+int TStringGrid::indexAt(const Axis& a, int at) const
+{
+    if (at < 0)
+        return -1;
+    for (int k = a.next(-1), end = 0; k < a.count; k = a.next(k))
+        if (at < (end += a.extent(k)))
+            return k;
+    return -1;
+}
+
+QRect TStringGrid::cellRect(int col, int row) const
+{
+    if (col < 0 || row < 0 || col >= cols_.count || row >= rows_.count || !cols_.shows(col) || !rows_.shows(row))
+        return {};
+    return QRect(position(cols_, col), position(rows_, row), cols_.extent(col), rows_.extent(row));
+}
 
 int TStringGrid::fixedExtent(Qt::Orientation o) const
 {
+    const Axis& a = axis(o);
     int sum = 0;
-    for (int i = 0; i < axis(o).fixedCount(); ++i)
-        sum += extent(o, i);
+    for (int i = 0; i < a.fixedCount(); ++i)
+        sum += a.extent(i);
     return sum;
 }
 
@@ -279,7 +181,7 @@ int TStringGrid::wholeCount(Qt::Orientation o, int first) const
     const int room = cellAreaExtent(o) - fixedExtent(o);
     int n = 0;
     for (int i = first, used = 0; i < a.count; ++i, ++n) {
-        used += extent(o, i);
+        used += a.extent(i);
         if (used > room)
             break;
     }
@@ -292,7 +194,7 @@ int TStringGrid::lastFirst(Qt::Orientation o) const
     const int room = cellAreaExtent(o) - fixedExtent(o);
     int i = a.count - 1;
     for (int used = 0; i >= a.fixedCount(); --i) {
-        used += extent(o, i);
+        used += a.extent(i);
         if (used > room)
             break;
     }
@@ -309,10 +211,10 @@ int TStringGrid::firstShowing(Qt::Orientation o, int i) const
     const int room = cellAreaExtent(o) - fixedExtent(o);
     int used = 0;
     for (int k = a.first; k <= i; ++k)
-        used += extent(o, k);
+        used += a.extent(k);
     int first = a.first;
     while (first < i && used > room)
-        used -= extent(o, first++);
+        used -= a.extent(first++);
     return first;
 }
 
@@ -321,20 +223,15 @@ void TStringGrid::setFirst(Qt::Orientation o, int first)
     Axis& a = axis(o);
     first = std::clamp(first, a.fixedCount(), a.count - 1);
     if (first != a.first) {
-        // Scrolled-off cells are hidden sections, so the fixed ones stay in place.
-        QHeaderView* h = headerOf(o);
-        if (modelAttached_)
-            for (int i = std::min(a.first, first); i < std::max(a.first, first); ++i)
-                h->setSectionHidden(i, i < first);
         a.first = first;
         viewport()->update();
     }
-    pinOffsets();
     syncScrollBar(o);
 }
 
 void TStringGrid::syncScrollBar(Qt::Orientation o)
 {
+    // A bar's value counts the scrollable columns (rows) scrolled off.
     const Axis& a = axis(o);
     QScrollBar* bar = barOf(o);
     const QScopedValueRollback guard(syncingBars_, true);
@@ -344,54 +241,21 @@ void TStringGrid::syncScrollBar(Qt::Orientation o)
     bar->setValue(a.first - a.fixedCount());
 }
 
-void TStringGrid::pinOffsets()
-{
-    // Qt's own scrolling moves the headers; here scrolling hides sections instead.
-    horizontalHeader()->setOffset(0);
-    verticalHeader()->setOffset(0);
-}
-
 void TStringGrid::scrollContentsBy(int, int)
 {
     if (syncingBars_)
         return;
-    // A scroll bar moved: its value counts the scrollable columns (rows) scrolled off.
+    // A scroll bar moved.
     setFirst(Qt::Horizontal, cols_.fixedCount() + horizontalScrollBar()->value());
     setFirst(Qt::Vertical, rows_.fixedCount() + verticalScrollBar()->value());
 }
 
-void TStringGrid::updateGeometries()
+void TStringGrid::resizeEvent(QResizeEvent* e)
 {
-    // Without the model Qt's view has no sections to place: the headers are
-    // hidden, so its margins stay empty; its own pass waits for the model.
-    if (modelAttached_) {
-        // QTableView's own ranges are for its scrolling, not this one: its changes are not taken up.
-        const QScopedValueRollback guard(syncingBars_, true);
-        QTableView::updateGeometries();
-    }
-    pinOffsets();
+    QAbstractScrollArea::resizeEvent(e);
+    // How far the bars go depends on the room the cells have.
     syncScrollBar(Qt::Horizontal);
     syncScrollBar(Qt::Vertical);
-}
-
-void TStringGrid::doItemsLayout()
-{
-    QTableView::doItemsLayout();
-    pinOffsets();
-}
-
-void TStringGrid::scrollTo(const QModelIndex& index, ScrollHint)
-{
-    if (index.isValid())
-        scrollToCell({index.column(), index.row()});
-}
-
-bool TStringGrid::edit(const QModelIndex&, EditTrigger, QEvent*) { return false; }
-
-void TStringGrid::paintEvent(QPaintEvent* e)
-{
-    pinOffsets();
-    QTableView::paintEvent(e);
 }
 
 QPoint TStringGrid::clampToScrollable(QPoint cell) const
@@ -408,24 +272,14 @@ void TStringGrid::scrollToCell(QPoint cell)
 
 void TStringGrid::moveCurrent(QPoint cell, bool extend)
 {
+    const QPoint oldCurrent = current_;
+    const QRect oldSelection = selection();
     current_ = cell;
     if (!extend)
         anchor_ = cell;
     scrollToCell(cell);
-    syncSelectionModel();
     viewport()->update();
-}
-
-void TStringGrid::syncSelectionModel()
-{
-    // Qt's selection mirrors the grid's, for anyone who asks the view.
-    QItemSelectionModel* sm = selectionModel();
-    if (!sm)
-        return; // taken up when the model is attached
-    const QRect s = selection();
-    sm->setCurrentIndex(model_->index(current_.y(), current_.x()), QItemSelectionModel::NoUpdate);
-    sm->select(QItemSelection(model_->index(s.top(), s.left()), model_->index(s.bottom(), s.right())),
-               QItemSelectionModel::ClearAndSelect);
+    announceGridMove(*this, oldCurrent, oldSelection);
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* e)
@@ -468,7 +322,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* e)
 QPoint TStringGrid::cellAt(QPoint pos) const
 {
     const int col = columnAt(pos.x()), row = rowAt(pos.y());
-    if (col < 0 || row < 0 || pos.x() < 0 || pos.y() < 0)
+    if (col < 0 || row < 0)
         return {-1, -1};
     return {col, row};
 }
@@ -479,11 +333,8 @@ QPoint TStringGrid::nearestCell(QPoint pos) const
     auto nearest = [&](Qt::Orientation o, int at) {
         const Axis& a = axis(o);
         const int last = a.count - 1;
-        const int end =
-            std::min(cellAreaExtent(o), o == Qt::Horizontal ? columnViewportPosition(last) + columnWidth(last)
-                                                            : rowViewportPosition(last) + rowHeight(last));
-        at = std::clamp(at, 0, std::max(end - 1, 0));
-        const int i = o == Qt::Horizontal ? columnAt(at) : rowAt(at);
+        const int end = std::min(cellAreaExtent(o), position(a, last) + a.extent(last));
+        const int i = indexAt(a, std::clamp(at, 0, std::max(end - 1, 0)));
         return i < 0 || a.isFixed(i) ? a.first : i;
     };
     return {nearest(Qt::Horizontal, pos.x()), nearest(Qt::Vertical, pos.y())};
@@ -491,12 +342,11 @@ QPoint TStringGrid::nearestCell(QPoint pos) const
 
 void TStringGrid::mousePressEvent(QMouseEvent* e)
 {
-    // Qt's own handling is left out: it would clear the selection on a click off the cells.
     setFocus(Qt::MouseFocusReason);
     if (e->button() != Qt::LeftButton)
         return;
     const QPoint cell = cellAt(e->position().toPoint());
-    if (cell.x() < 0 || cols_.isFixed(cell.x()) || rows_.isFixed(cell.y()))
+    if (cell.x() < 0 || isFixed(cell.x(), cell.y()))
         return; // off the cells or on a fixed one: the focus only
     moveCurrent(cell, (e->modifiers() & Qt::ShiftModifier) && rangeSelect_);
     dragging_ = true;
@@ -523,22 +373,41 @@ bool TStringGrid::showsFocusLook() const { return window()->focusWidget() == thi
 
 void TStringGrid::focusInEvent(QFocusEvent* e)
 {
-    QTableView::focusInEvent(e);
+    QAbstractScrollArea::focusInEvent(e);
     viewport()->update();
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* e)
 {
     dragging_ = false;
-    QTableView::focusOutEvent(e);
+    QAbstractScrollArea::focusOutEvent(e);
     viewport()->update();
+}
+
+void TStringGrid::paintEvent(QPaintEvent* e)
+{
+    // The shown cells that the exposed area touches: the fixed ones, then the
+    // others from the first scrolled to, until the area ends.
+    QPainter p(viewport());
+    const QRect exposed = e->rect();
+    for (int row = rows_.next(-1), y = 0; row < rows_.count && y <= exposed.bottom(); row = rows_.next(row)) {
+        const int height = rows_.extent(row);
+        if (y + height > exposed.top())
+            for (int col = cols_.next(-1), x = 0; col < cols_.count && x <= exposed.right(); col = cols_.next(col)) {
+                const int width = cols_.extent(col);
+                if (x + width > exposed.left())
+                    paintCell(p, QRect(x, y, width, height), col, row);
+                x += width;
+            }
+        y += height;
+    }
 }
 
 void TStringGrid::paintCell(QPainter& p, const QRect& rect, int col, int row) const
 {
     const QPalette& app = QApplication::palette();
-    const bool fixed = cols_.isFixed(col) || rows_.isFixed(row);
-    const int right = lineAfter(Qt::Horizontal, col), bottom = lineAfter(Qt::Vertical, row);
+    const bool fixed = isFixed(col, row);
+    const int right = cols_.lineAfter(col), bottom = rows_.lineAfter(row);
     const QRect inner = rect.adjusted(0, 0, -right, -bottom);
 
     const QColor cellColour = colour();
@@ -562,7 +431,8 @@ void TStringGrid::paintCell(QPainter& p, const QRect& rect, int col, int row) co
         p.fillRect(QRect(rect.left(), inner.bottom() + 1, rect.width(), bottom), horzLine ? line : background);
 
     p.fillRect(inner, fill);
-    if (fixed && lineWidth_ > 0 && (cols_.fixedLines || rows_.fixedLines) && inner.width() > 1 && inner.height() > 1) {
+    if (fixed && cols_.lineWidth > 0 && (cols_.fixedLines || rows_.fixedLines) && inner.width() > 1 &&
+        inner.height() > 1) {
         // A raised edge, as fixed cells have on the classic desktop.
         p.fillRect(QRect(inner.left(), inner.top(), inner.width(), 1), app.color(QPalette::Active, QPalette::Light));
         p.fillRect(QRect(inner.left(), inner.top(), 1, inner.height()), app.color(QPalette::Active, QPalette::Light));
@@ -570,7 +440,7 @@ void TStringGrid::paintCell(QPainter& p, const QRect& rect, int col, int row) co
         p.fillRect(QRect(inner.right(), inner.top(), 1, inner.height()), app.color(QPalette::Active, QPalette::Dark));
     }
 
-    const QString t = model_->text(col, row);
+    const QString t = cell(col, row);
     if (!t.isEmpty()) {
         p.save();
         p.setClipRect(inner);

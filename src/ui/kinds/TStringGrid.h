@@ -2,20 +2,22 @@
 
 #include "ui/kinds/Windowed.h"
 
+#include <QAbstractScrollArea>
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <QTableView>
 
-class QHeaderView;
+#include <vector>
+
 class QScrollBar;
 
 namespace quelt {
 
-// A table of text cells. Leading fixed columns and rows never scroll; the
-// others scroll by whole columns and rows. The selection is one rectangle of
-// cells between the anchor and the current cell. Cells are never edited.
-class TStringGrid : public Windowed<QTableView> {
+// A table of text cells that draws itself. Leading fixed columns and rows
+// never scroll; the others scroll by whole columns and rows. The selection is
+// one rectangle of cells between the anchor and the current cell. Cells are
+// never edited.
+class TStringGrid : public Windowed<QAbstractScrollArea> {
 public:
     TStringGrid(const desc::KindInfo& kind, QWidget* parent);
     ~TStringGrid() override;
@@ -45,12 +47,17 @@ public:
     // Where the cells are drawn, in the grid's coordinates (inside the edge and scroll bars).
     QRect cellAreaRect() const;
 
-    void keyboardSearch(const QString&) override {} // letters never move the current cell
-    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
-    void doItemsLayout() override;
+    // Where a column (row) starts in the cell area; a scrolled-off one where the first scrollable one shown does.
+    int columnViewportPosition(int col) const { return position(cols_, col); }
+    int rowViewportPosition(int row) const { return position(rows_, row); }
+    // The column (row) at a cell area position; -1 off the cells.
+    int columnAt(int x) const { return indexAt(cols_, x); }
+    int rowAt(int y) const { return indexAt(rows_, y); }
+    // A cell's rectangle in the cell area, its lines included; empty while scrolled off.
+    QRect cellRect(int col, int row) const;
+    bool isFixed(int col, int row) const { return cols_.isFixed(col) || rows_.isFixed(row); }
 
 protected:
-    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -59,15 +66,10 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
-    void updateGeometries() override;
-    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
-    class Model;
-    class Delegate;
-    friend class Delegate;
-
     // One direction of the grid: columns or rows.
     struct Axis {
         int count = 5;
@@ -77,18 +79,25 @@ private:
         bool fixedLines = true; // lines after fixed columns (rows)
         bool lines = true;      // lines after the other columns (rows)
         int first = 1;          // first scrollable index shown
+        int lineWidth = 1;      // GridLineWidth, the same for both axes
         int fixedCount() const { return fixed < count ? fixed : count - 1; }
         bool isFixed(int i) const { return i < fixedCount(); }
+        bool shows(int i) const { return isFixed(i) || i >= first; }
+        // The index shown after i, from -1 for the first; count past the last.
+        int next(int i) const { return shows(i + 1) ? i + 1 : first; }
+        // Space taken by index i, its line after it included.
+        int lineAfter(int i) const { return (isFixed(i) ? fixedLines : lines) ? lineWidth : 0; }
+        int extent(int i) const { return size + lineAfter(i); }
     };
 
-    Model* model_;
+    std::vector<QString> cells_; // row by row, textCols_ x textRows_ (none until realised)
+    int textCols_ = 0;
+    int textRows_ = 0;
     Axis cols_;
     Axis rows_{5, 1, 24, 24, true, true, 1};
-    int lineWidth_ = 1;
     BuildScale scale_;
     bool rangeSelect_ = true;
     bool realised_ = false;
-    bool modelAttached_ = false;
     bool syncingBars_ = false;
     bool dragging_ = false;
     QPoint current_{1, 1};
@@ -96,12 +105,10 @@ private:
 
     Axis& axis(Qt::Orientation o) { return o == Qt::Horizontal ? cols_ : rows_; }
     const Axis& axis(Qt::Orientation o) const { return o == Qt::Horizontal ? cols_ : rows_; }
-    QHeaderView* headerOf(Qt::Orientation o) const;
     QScrollBar* barOf(Qt::Orientation o) const;
 
-    // Space taken by index i along an axis, its line after it included.
-    int extent(Qt::Orientation o, int i) const;
-    int lineAfter(Qt::Orientation o, int i) const;
+    int position(const Axis& a, int i) const;
+    int indexAt(const Axis& a, int at) const;
     int fixedExtent(Qt::Orientation o) const;
     int cellAreaExtent(Qt::Orientation o) const;
     // Scrollable indexes that show whole from `first`, at least one.
@@ -112,19 +119,14 @@ private:
     int firstShowing(Qt::Orientation o, int i) const;
     void setFirst(Qt::Orientation o, int first);
     void syncScrollBar(Qt::Orientation o);
-    void pinOffsets();
 
-    void attachModel();
     void layoutCells();
-    // Section sizes, and scrolled-off sections hidden, once the model is attached.
-    void layoutHeaders();
     QPoint clampToScrollable(QPoint cell) const;
     void moveCurrent(QPoint cell, bool extend);
     void scrollToCell(QPoint cell);
-    void syncSelectionModel();
-    // The cell under a viewport point; (-1, -1) off the cells.
+    // The cell under a cell area point; (-1, -1) off the cells.
     QPoint cellAt(QPoint pos) const;
-    // The scrollable cell nearest to a viewport point, for dragging.
+    // The scrollable cell nearest to a cell area point, for dragging.
     QPoint nearestCell(QPoint pos) const;
     bool showsFocusLook() const;
 
