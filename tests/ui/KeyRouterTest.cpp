@@ -3,7 +3,7 @@
 #include "support/Helpers.h"
 #include "support/Sampler.h"
 
-#include "ui/KeyRouter.h"
+#include "ui/FocusChain.h"
 #include "ui/kinds/TButton.h"
 #include "ui/kinds/TCheckBox.h"
 #include "ui/kinds/TEdit.h"
@@ -292,7 +292,7 @@ TEST(KeyRouterSequence, ControlsInsideHiddenOrDisabledContainersCannotTakeTheFoc
     for (const char* name : {"Button1", "Group1", "Pages", "PCheck"})
         EXPECT_EQ(form.get(name)->canTakeFocus(), std::string(name) != "Group1") << name;
     std::vector<std::string> sequence;
-    for (Control* c : KeyRouter::tabSequence(form))
+    for (Control* c : focus::tabSequence(form))
         sequence.push_back(c->name().toStdString());
     EXPECT_EQ(sequence,
               (std::vector<std::string>{"Button1", "Button2", "Edit1", "Group1", "Radio1", "Radio2", "Check1", "Check2",
