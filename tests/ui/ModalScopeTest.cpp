@@ -32,7 +32,10 @@ protected:
     }
     void TearDown() override { app().cleanUp(); }
 
-    std::unique_ptr<ProbeForm> window() { return std::make_unique<ProbeForm>(&app(), ProbeForm::Declares{"TWin", {}, {}}); }
+    std::unique_ptr<ProbeForm> window()
+    {
+        return std::make_unique<ProbeForm>(&app(), ProbeForm::Declares{"TWin", {}, {}});
+    }
     static bool becomesActive(QWidget* w)
     {
         return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; });

@@ -60,8 +60,10 @@ void TButton::focusInEvent(QFocusEvent* e)
 
 void TButton::focusOutEvent(QFocusEvent* e)
 {
-    lookDefault(default_);
+    // Outside a QDialog, Qt takes the default look from an auto-default button
+    // that loses the focus: the window's default button takes it back after.
     QPushButton::focusOutEvent(e);
+    lookDefault(default_);
 }
 
 } // namespace quelt
