@@ -8,7 +8,7 @@
 
 #include "description/Parser.h"
 #include "description/Validation.h"
-#include "ui/KeyRouter.h"
+#include "ui/FocusChain.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -121,7 +121,7 @@ void tabSequence(benchmark::State& state)
     probe::Descriptions source(*application, {{"TGrowth", s.text}});
     auto form = buildSynthetic(s);
     for (auto _ : state)
-        benchmark::DoNotOptimize(KeyRouter::tabSequence(*form));
+        benchmark::DoNotOptimize(focus::tabSequence(*form));
 }
 
 void tabCycle(benchmark::State& state)
@@ -131,10 +131,10 @@ void tabCycle(benchmark::State& state)
     auto form = buildSynthetic(s);
     form->Show();
     waitForFirstFrame(*form);
-    Control* first = KeyRouter::firstTabStopIn(*form);
+    Control* first = focus::firstTabStopIn(*form);
     first->takeFocus();
     std::size_t stops = 0;
-    for (Control* c : KeyRouter::tabSequence(*form))
+    for (Control* c : focus::tabSequence(*form))
         stops += c->tabStop() && c->canTakeFocus();
     for (auto _ : state) {
         for (std::size_t i = 0; i < stops; ++i) {

@@ -5,8 +5,8 @@
 namespace quelt {
 
 // The message box that shows a failure: the message and one full stop, the
-// application title as caption, one OK button and the stop icon. Every window
-// of the program is disabled while it is shown.
+// application title as caption, one OK button and the stop icon. The
+// program's windows take no input while it is shown (a ModalScope).
 class ErrorDisplay {
 public:
     static QString textFor(const QString& message) { return message + u'.'; }

@@ -1,6 +1,7 @@
 #include "ui/KeyRouter.h"
 
 #include "ui/Application.h"
+#include "ui/FocusChain.h"
 #include "ui/Mnemonic.h"
 #include "ui/ShortCut.h"
 #include "ui/TForm.h"
@@ -8,12 +9,10 @@
 #include "ui/kinds/TMenuItem.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QWhatsThis>
 
-#include <algorithm>
+#include <vector>
 
 namespace quelt {
 
@@ -22,12 +21,25 @@ namespace {
 constexpr Qt::KeyboardModifiers kModifiers =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
-void appendSequence(const Control& parent, std::vector<Control*>& out)
+// A key as the handlers see it, asked once per event.
+struct Press {
+    TForm& form;
+    const QKeyEvent& event;
+    int key;
+    Qt::KeyboardModifiers mods;
+    Control* focused;
+    bool perform; // act on the key, or only tell whether it is taken
+};
+
+// What a handler makes of a key: not of its family, taken by the window, or
+// left to the focused control.
+enum class Decision { NotMine, Taken, ToControl };
+
+Decision taken(bool perform, const auto& act)
 {
-    for (Control* c : parent.tabOrderedChildren()) {
-        out.push_back(c);
-        appendSequence(*c, out);
-    }
+    if (perform)
+        act();
+    return Decision::Taken;
 }
 
 void appendDrawn(const Control& parent, std::vector<Control*>& out)
@@ -56,112 +68,7 @@ QChar typedCharacter(const QKeyEvent& key)
     return {};
 }
 
-} // namespace
-
-Control* KeyRouter::findButton(const TForm& form, bool (Control::*role)() const)
-{
-    for (Control* c : tabSequence(form))
-        if ((c->*role)() && c->canTakeFocus())
-            return c;
-    return nullptr;
-}
-
-std::vector<Control*> KeyRouter::tabSequence(const Control& root)
-{
-    std::vector<Control*> out;
-    appendSequence(root, out);
-    return out;
-}
-
-Control* KeyRouter::firstTabStopIn(const Control& container)
-{
-    for (Control* c : tabSequence(container))
-        if (c->tabStop() && c->canTakeFocus())
-            return c;
-    return nullptr;
-}
-
-Control* KeyRouter::firstFocusableIn(const Control& container)
-{
-    for (Control* c : tabSequence(container))
-        if (c->canTakeFocus())
-            return c;
-    return nullptr;
-}
-
-Control* KeyRouter::focusedControl(const TForm& form)
-{
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->window() != &form)
-        return nullptr;
-    Control* c = controlOf(focus);
-    return c == &form ? nullptr : c;
-}
-
-void KeyRouter::moveTab(TForm& form, bool forward)
-{
-    // The sequence is the window's own, fixed at its build: a press costs the
-    // steps to the next Tab stop, not the whole window.
-    const std::vector<Control*>& sequence = form.tabSequence();
-    if (sequence.empty())
-        return;
-    Control* current = focusedControl(form);
-    const std::optional<std::size_t> at = form.tabPosition(current);
-    const std::size_t n = sequence.size();
-    // Without a focused control, the search starts just outside the sequence.
-    std::size_t start = at ? *at : (forward ? n - 1 : 0);
-    for (std::size_t step = 1; step <= n; ++step) {
-        const std::size_t i = forward ? (start + step) % n : (start + n - step % n) % n;
-        Control* c = sequence[i];
-        if (c->tabStop() && c->canTakeFocus()) {
-            if (c != current)
-                c->takeFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
-    }
-}
-
-void KeyRouter::windowActivated(TForm& form)
-{
-    if (QWidget* last = form.focusWidget()) {
-        if (Control* c = controlOf(last); c && c != &form && c->canTakeFocus()) {
-            last->setFocus(Qt::ActiveWindowFocusReason);
-            return;
-        }
-    }
-    Control* first = form.activeControlSetting();
-    if (!first || !first->canTakeFocus())
-        first = firstTabStopIn(form);
-    if (first)
-        first->takeFocus(Qt::ActiveWindowFocusReason);
-}
-
-void KeyRouter::moveAmongSiblings(Control& focused, bool forward)
-{
-    // Among the focused control's siblings in Tab order that can take the
-    // focus, wrapping; being a Tab stop does not matter here.
-    const Control* parent = focused.parentControl();
-    if (!parent)
-        return;
-    const auto& siblings = parent->tabOrderedChildren();
-    const auto at = std::find(siblings.begin(), siblings.end(), &focused);
-    if (at == siblings.end())
-        return;
-    const std::size_t n = siblings.size(), start = std::size_t(at - siblings.begin());
-    for (std::size_t step = 1; step < n; ++step) {
-        Control* c = siblings[forward ? (start + step) % n : (start + n - step) % n];
-        if (!c->canTakeFocus())
-            continue;
-        c->takeFocus(Qt::OtherFocusReason);
-        // Decided here: a radio button that the arrow keys reach also becomes
-        // checked, as the classic desktop does.
-        if (c->checksWhenArrowedTo())
-            c->performClick();
-        return;
-    }
-}
-
-bool KeyRouter::menuTitleMatches(const TForm& form, QChar typed)
+bool menuTitleMatches(const TForm& form, QChar typed)
 {
     if (!form.mainMenu())
         return false;
@@ -174,128 +81,163 @@ bool KeyRouter::menuTitleMatches(const TForm& form, QChar typed)
     return false;
 }
 
-bool KeyRouter::routeMnemonic(TForm& form, QChar typed, bool perform)
+// The first control whose mnemonic is `typed` and that can act: windowed
+// ones in Tab order, then drawn ones.
+Control* mnemonicTarget(const TForm& form, QChar typed)
 {
-    std::vector<Control*> candidates = tabSequence(form);
+    std::vector<Control*> candidates = form.tabSequence();
     appendDrawn(form, candidates);
     for (Control* c : candidates) {
         const QString caption = c->mnemonicCaption();
         if (caption.isEmpty())
             continue;
         const auto m = mnemonicOf(caption);
-        if (!m || !mnemonicMatches(*m, typed))
-            continue;
-        if (!(c->isDrawn() ? true : c->canTakeFocus()))
-            continue;
-        if (perform)
-            c->fireMnemonic();
-        return true;
+        if (m && mnemonicMatches(*m, typed) && (c->isDrawn() || c->canTakeFocus()))
+            return c;
     }
-    return false;
+    return nullptr;
+}
+
+// Page switching: the page control holding the focus, else the window's first.
+Control* pageControlFor(const Press& p)
+{
+    for (Control* c = p.focused; c; c = c->parentControl())
+        if (c->kindId() == desc::KindId::PageControl)
+            return c;
+    for (Control* c : p.form.tabSequence())
+        if (c->kindId() == desc::KindId::PageControl && c->canTakeFocus())
+            return c;
+    return nullptr;
+}
+
+// Menu shortcuts of the main window come first, matched exactly.
+Decision menuShortcut(const Press& p)
+{
+    if (!p.form.isMainWindow() || !p.form.mainMenu())
+        return Decision::NotMine;
+    for (TMenuItem* item : p.form.mainMenu()->items())
+        if (item->shortCut() && item->enabled() && matchesShortCut(item->shortCut(), p.event))
+            return taken(p.perform, [item] { item->choose(); });
+    return Decision::NotMine;
+}
+
+// Alt+F4, the close request, and Shift+F1, context help in a biHelp window.
+Decision windowKey(const Press& p)
+{
+    if (p.key == Qt::Key_F4 && p.mods == Qt::AltModifier)
+        return taken(p.perform, [&] { p.form.Close(); });
+    // No control has a help topic, so a click in this mode shows nothing.
+    if (p.key == Qt::Key_F1 && p.mods == Qt::ShiftModifier && p.form.borderIcons().help)
+        return taken(p.perform, [] { QWhatsThis::enterWhatsThisMode(); });
+    return Decision::NotMine;
+}
+
+// Tab and Shift+Tab move among the Tab stops, Ctrl+Tab switches pages, Alt+Tab does nothing.
+Decision tabKey(const Press& p)
+{
+    if (p.key != Qt::Key_Tab && p.key != Qt::Key_Backtab)
+        return Decision::NotMine;
+    const bool forward = p.key != Qt::Key_Backtab && !(p.mods & Qt::ShiftModifier);
+    if (p.mods & Qt::AltModifier)
+        return Decision::Taken;
+    if (p.mods & Qt::ControlModifier)
+        return taken(p.perform, [&] {
+            if (Control* pageControl = pageControlFor(p))
+                pageControl->switchPage(forward);
+        });
+    return taken(p.perform, [&] { KeyRouter::moveTab(p.form, forward); });
+}
+
+// Enter clicks a focused button, else the window's default button; Escape its cancel button.
+Decision enterOrEscape(const Press& p)
+{
+    if (p.key == Qt::Key_Return || p.key == Qt::Key_Enter)
+        return taken(p.perform && !(p.mods & Qt::AltModifier), [&] {
+            if (p.focused && p.focused->isButton())
+                p.focused->performClick();
+            else if (Control* button = focus::defaultButton(p.form))
+                button->performClick();
+        });
+    if (p.key == Qt::Key_Escape)
+        return taken(p.perform, [&] {
+            if (Control* button = focus::cancelButton(p.form))
+                button->performClick();
+        });
+    return Decision::NotMine;
+}
+
+// The arrow keys move among the focused control's siblings unless it uses them itself.
+Decision arrowKey(const Press& p)
+{
+    const bool arrow = p.key == Qt::Key_Left || p.key == Qt::Key_Right || p.key == Qt::Key_Up || p.key == Qt::Key_Down;
+    if (!arrow || p.mods != Qt::NoModifier)
+        return Decision::NotMine;
+    if (!p.focused || p.focused->usesArrowKeys())
+        return Decision::ToControl;
+    return taken(p.perform, [&] {
+        if (Control* c = focus::nextSibling(*p.focused, p.key == Qt::Key_Right || p.key == Qt::Key_Down)) {
+            c->takeFocus(Qt::OtherFocusReason);
+            // Decided here: a radio button that the arrow keys reach also
+            // becomes checked, as the classic desktop does.
+            if (c->checksWhenArrowedTo())
+                c->performClick();
+        }
+    });
+}
+
+// A typed character fires a mnemonic, with Alt from anywhere in the window,
+// alone unless the focused control takes it.
+Decision mnemonicOrTypedCharacter(const Press& p)
+{
+    const QChar typed = typedCharacter(p.event);
+    if (typed.isNull())
+        return Decision::ToControl;
+    if (p.mods == Qt::AltModifier) {
+        if (typed == u' ')
+            return Decision::Taken; // Alt+Space belongs to the window manager's window menu, never to a control
+        // A menu title's mnemonic is left to the menu bar, which opens that
+        // menu in keyboard mode with its first entry selected.
+        if (menuTitleMatches(p.form, typed))
+            return Decision::ToControl;
+        return taken(p.perform, [&] {
+            if (Control* c = mnemonicTarget(p.form, typed))
+                c->fireMnemonic();
+        });
+    }
+    if (p.mods != Qt::NoModifier && p.mods != Qt::ShiftModifier)
+        return Decision::ToControl;
+    // Typed characters go to a field that takes them; Space acts on a
+    // focused button, check box or radio button before any Space mnemonic.
+    if (p.focused && (p.focused->takesTypedCharacters() || (typed == u' ' && p.focused->actsOnSpace())))
+        return Decision::ToControl;
+    Control* target = mnemonicTarget(p.form, typed);
+    if (!target)
+        return Decision::ToControl;
+    return taken(p.perform, [target] { target->fireMnemonic(); });
+}
+
+} // namespace
+
+void KeyRouter::moveTab(TForm& form, bool forward)
+{
+    Control* current = focus::focusedControl(form);
+    if (Control* next = focus::nextTabStop(form, current, forward); next && next != current)
+        next->takeFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+void KeyRouter::windowActivated(TForm& form)
+{
+    if (QWidget* target = focus::focusOnActivation(form))
+        target->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool KeyRouter::route(TForm& form, const QKeyEvent& key, bool perform)
 {
-    const int k = key.key();
-    const Qt::KeyboardModifiers mods = key.modifiers() & kModifiers;
-    Control* focused = focusedControl(form);
-
-    // Menu shortcuts of the main window come first, matched exactly.
-    if (form.isMainWindow() && form.mainMenu()) {
-        for (TMenuItem* item : form.mainMenu()->items())
-            if (item->shortCut() && item->enabled() && matchesShortCut(item->shortCut(), key)) {
-                if (perform)
-                    item->choose();
-                return true;
-            }
-    }
-
-    if (k == Qt::Key_F4 && mods == Qt::AltModifier) {
-        if (perform)
-            form.Close();
-        return true;
-    }
-    if (k == Qt::Key_F1 && mods == Qt::ShiftModifier && form.borderIcons().help) {
-        // No control has a help topic, so a click in this mode shows nothing.
-        if (perform)
-            QWhatsThis::enterWhatsThisMode();
-        return true;
-    }
-
-    if (k == Qt::Key_Tab || k == Qt::Key_Backtab) {
-        const bool backwards = k == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
-        if (mods & Qt::AltModifier)
-            return true; // does nothing in the window
-        if (mods & Qt::ControlModifier) {
-            if (perform) {
-                // Page switching: the page control holding the focus, else the window's first.
-                Control* pageControl = nullptr;
-                for (Control* c = focused; c && !pageControl; c = c->parentControl())
-                    if (c->kindId() == desc::KindId::PageControl)
-                        pageControl = c;
-                if (!pageControl)
-                    for (Control* c : tabSequence(form))
-                        if (c->kindId() == desc::KindId::PageControl && c->canTakeFocus()) {
-                            pageControl = c;
-                            break;
-                        }
-                if (pageControl)
-                    pageControl->switchPage(!backwards);
-            }
-            return true;
-        }
-        if (perform)
-            moveTab(form, !backwards);
-        return true;
-    }
-
-    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-        // A focused button answers, else the window's default button.
-        if (perform && !(mods & Qt::AltModifier)) {
-            if (focused && focused->isButton())
-                focused->performClick();
-            else if (Control* button = findButton(form, &Control::isDefaultButton))
-                button->performClick();
-        }
-        return true;
-    }
-    if (k == Qt::Key_Escape) {
-        if (perform)
-            if (Control* button = findButton(form, &Control::isCancelButton))
-                button->performClick();
-        return true;
-    }
-
-    if ((k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down) && mods == Qt::NoModifier) {
-        if (!focused || focused->usesArrowKeys())
-            return false;
-        if (perform)
-            moveAmongSiblings(*focused, k == Qt::Key_Right || k == Qt::Key_Down);
-        return true;
-    }
-
-    const QChar typed = typedCharacter(key);
-    if (typed.isNull())
-        return false;
-    if (mods == Qt::AltModifier) {
-        if (typed == u' ')
-            return true; // Alt+Space belongs to the window manager's window menu, never to a control
-        // A menu title's mnemonic is left to the menu bar, which opens that
-        // menu in keyboard mode with its first entry selected.
-        if (menuTitleMatches(form, typed))
-            return false;
-        routeMnemonic(form, typed, perform);
-        return true;
-    }
-    if (mods == Qt::NoModifier || mods == Qt::ShiftModifier) {
-        // Typed characters go to a field that takes them; Space acts on a
-        // focused button, check box or radio button before any Space mnemonic.
-        if (focused && focused->takesTypedCharacters())
-            return false;
-        if (typed == u' ' && focused && focused->actsOnSpace())
-            return false;
-        return routeMnemonic(form, typed, perform);
-    }
+    const Press press{form, key, key.key(), key.modifiers() & kModifiers, focus::focusedControl(form), perform};
+    for (Decision (*decide)(const Press&) :
+         {menuShortcut, windowKey, tabKey, enterOrEscape, arrowKey, mnemonicOrTypedCharacter})
+        if (const Decision d = decide(press); d != Decision::NotMine)
+            return d == Decision::Taken;
     return false;
 }
 

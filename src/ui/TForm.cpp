@@ -5,6 +5,7 @@
 #include "ui/Exception.h"
 #include "ui/FormBuilder.h"
 #include "ui/KeyRouter.h"
+#include "ui/ModalScope.h"
 #include "ui/kinds/TMainMenu.h"
 #include "ui/workarounds/ActivationCatchUp.h"
 #include "ui/workarounds/DeferredPolish.h"
@@ -285,31 +286,17 @@ int TForm::ShowModal()
         throw EInvalidOperation(QStringLiteral("Cannot show the window ") + name() +
                                 QStringLiteral(" modally: it is already shown, disabled or in a modal showing"));
 
-    QPointer<QWidget> previouslyActive = QApplication::activeWindow();
-    std::vector<QPointer<QWidget>> disabled;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && dynamic_cast<TForm*>(w) && w->isVisible() && w->isEnabled()) {
-            w->setEnabled(false);
-            disabled.emplace_back(w);
-        }
-    inModalShowing_ = true;
-
-    // Restores the program as it was, also when a step fails.
-    struct Restore {
+    const ModalScope scope(ModalScope::Reach::ShownWindows);
+    // The window is hidden again before the scope restores the others, also when a step fails.
+    struct EndShowing {
         TForm& form;
-        std::vector<QPointer<QWidget>>& disabled;
-        QPointer<QWidget>& previouslyActive;
-        ~Restore()
+        ~EndShowing()
         {
             form.hide();
-            for (auto& w : disabled)
-                if (w)
-                    w->setEnabled(true);
             form.inModalShowing_ = false;
-            if (previouslyActive && previouslyActive->isVisible())
-                previouslyActive->activateWindow();
         }
-    } restore{*this, disabled, previouslyActive};
+    } end{*this};
+    inModalShowing_ = true;
 
     Show();
     modalResult_ = mrNone;

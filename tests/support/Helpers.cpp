@@ -2,7 +2,7 @@
 
 #include "ui/Application.h"
 #include "ui/Control.h"
-#include "ui/KeyRouter.h"
+#include "ui/FocusChain.h"
 #include "ui/TForm.h"
 #include "windows/Unit1.h"
 #include "windows/WindowSet.h"
@@ -103,7 +103,7 @@ Control* focused()
 {
     QWidget* window = QApplication::activeWindow();
     auto* form = dynamic_cast<TForm*>(window);
-    return form ? KeyRouter::focusedControl(*form) : nullptr;
+    return form ? focus::focusedControl(*form) : nullptr;
 }
 
 QString focusedName()

@@ -5,7 +5,6 @@
 
 #include "ui/ClassicLook.h"
 #include "ui/Exception.h"
-#include "ui/KeyRouter.h"
 #include "ui/kinds/TMainMenu.h"
 #include "ui/kinds/TMenuItem.h"
 #include "ui/kinds/TShape.h"

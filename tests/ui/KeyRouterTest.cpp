@@ -3,7 +3,7 @@
 #include "support/Helpers.h"
 #include "support/Sampler.h"
 
-#include "ui/KeyRouter.h"
+#include "ui/FocusChain.h"
 #include "ui/kinds/TButton.h"
 #include "ui/kinds/TCheckBox.h"
 #include "ui/kinds/TEdit.h"
@@ -293,11 +293,141 @@ TEST(KeyRouterSequence, ControlsInsideHiddenOrDisabledContainersCannotTakeTheFoc
     for (const char* name : {"Button1", "Group1", "Pages", "PCheck"})
         EXPECT_EQ(form.get(name)->canTakeFocus(), std::string(name) != "Group1") << name;
     std::vector<std::string> sequence;
-    for (Control* c : KeyRouter::tabSequence(form))
+    for (Control* c : focus::tabSequence(form))
         sequence.push_back(c->name().toStdString());
     EXPECT_EQ(sequence,
               (std::vector<std::string>{"Button1", "Button2", "Edit1", "Group1", "Radio1", "Radio2", "Check1", "Check2",
                                         "Button3", "Pages", "Page1", "PButton1", "Page2", "PCheck", "PButton2"}));
+}
+
+// A window with a default and a cancel button, which no window of the
+// program has: Enter and Escape as the kit gives them.
+const std::string kButtonsText = formHeader("Buttons", "TButtons",
+                                            "  Left = 100\n  Top = 80\n  BorderStyle = bsDialog\n"
+                                            "  ClientWidth = 300\n  ClientHeight = 100\n") +
+                                 R"(  object Check1: TCheckBox
+    Left = 8
+    Top = 8
+    Caption = 'Check'
+    TabOrder = 0
+  end
+  object Edit1: TEdit
+    Left = 100
+    Top = 8
+    TabOrder = 1
+  end
+  object Plain: TButton
+    Left = 8
+    Top = 40
+    Caption = 'Plain'
+    TabOrder = 2
+    OnClick = PlainClick
+  end
+  object OK: TButton
+    Left = 100
+    Top = 40
+    Caption = 'OK'
+    Default = True
+    TabOrder = 3
+    OnClick = OKClick
+  end
+  object Quit: TButton
+    Left = 200
+    Top = 40
+    Caption = 'Quit'
+    Cancel = True
+    TabOrder = 4
+    OnClick = QuitClick
+  end
+end
+)";
+
+class DefaultAndCancelButtons : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<ProbeForm>(&app(), ProbeForm::Declares{"TButtons",
+                                                                       {"Check1", "Edit1", "Plain", "OK", "Quit"},
+                                                                       {"PlainClick", "OKClick", "QuitClick"}});
+        form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    Descriptions descriptions{app(), {{"TButtons", kButtonsText}}};
+    std::unique_ptr<ProbeForm> form;
+};
+
+TEST_F(DefaultAndCancelButtons, EnterAndEscapeClickThem)
+{
+    enum class Off { None, Disabled, Hidden };
+    struct Case {
+        const char* what;
+        const char* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* button; // the button that Off acts on
+        Off off;
+        std::vector<std::string> calls;
+    };
+    const auto none = Qt::NoModifier;
+    for (const Case& c : {
+             Case{"Enter on a check box clicks the default button",
+                  "Check1",
+                  Qt::Key_Return,
+                  none,
+                  "",
+                  Off::None,
+                  {"OKClick:OK"}},
+             Case{"so does keypad Enter on an edit field",
+                  "Edit1",
+                  Qt::Key_Enter,
+                  Qt::KeypadModifier,
+                  "",
+                  Off::None,
+                  {"OKClick:OK"}},
+             Case{"Enter on another button clicks that one",
+                  "Plain",
+                  Qt::Key_Return,
+                  none,
+                  "",
+                  Off::None,
+                  {"PlainClick:Plain"}},
+             Case{"Alt+Enter clicks nothing", "Check1", Qt::Key_Return, Qt::AltModifier, "", Off::None, {}},
+             Case{"Escape clicks the cancel button", "Check1", Qt::Key_Escape, none, "", Off::None, {"QuitClick:Quit"}},
+             Case{"also from another button", "Plain", Qt::Key_Escape, none, "", Off::None, {"QuitClick:Quit"}},
+             Case{"a disabled default button is not clicked", "Check1", Qt::Key_Return, none, "OK", Off::Disabled, {}},
+             Case{"a hidden default button is not clicked", "Check1", Qt::Key_Return, none, "OK", Off::Hidden, {}},
+             Case{"a disabled cancel button is not clicked", "Check1", Qt::Key_Escape, none, "Quit", Off::Disabled, {}},
+             Case{"a hidden cancel button is not clicked", "Check1", Qt::Key_Escape, none, "Quit", Off::Hidden, {}},
+         }) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"OK", "Quit"}) {
+            form->get<QWidget>(name)->setEnabled(!(c.button == std::string(name) && c.off == Off::Disabled));
+            form->get<QWidget>(name)->setVisible(!(c.button == std::string(name) && c.off == Off::Hidden));
+        }
+        form->get(c.focus)->takeFocus();
+        ASSERT_EQ(focusedName().toStdString(), c.focus);
+        form->calls.clear();
+        press(c.key, c.mods);
+        EXPECT_EQ(form->calls, c.calls);
+        EXPECT_FALSE(form->get<TCheckBox>("Check1")->isChecked()) << "Enter and Escape never toggle a check box";
+        EXPECT_TRUE(form->isVisible());
+    }
+}
+
+TEST_F(DefaultAndCancelButtons, TheDefaultButtonLooksItWhileTheFocusIsOnAnotherKindOfControl)
+{
+    // A focused button looks the default while it has the focus; the default
+    // button keeps the look wherever the focus goes but to another button.
+    for (const char* focus : {"Check1", "Plain", "Edit1", "OK", "Check1"}) {
+        SCOPED_TRACE(focus);
+        form->get(focus)->takeFocus();
+        EXPECT_EQ(form->get<TButton>("Plain")->isDefault(), std::string(focus) == "Plain");
+        EXPECT_FALSE(form->get<TButton>("Quit")->isDefault());
+        if (std::string(focus) != "Plain") {
+            EXPECT_TRUE(form->get<TButton>("OK")->isDefault());
+        }
+    }
 }
 
 } // namespace

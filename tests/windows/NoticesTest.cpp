@@ -8,7 +8,7 @@
 #include "description/Validation.h"
 #include "ui/Application.h"
 #include "ui/DescriptionSource.h"
-#include "ui/KeyRouter.h"
+#include "ui/FocusChain.h"
 #include "ui/Mnemonic.h"
 #include "ui/kinds/TBevel.h"
 #include "ui/kinds/TBitBtn.h"
@@ -176,7 +176,7 @@ TEST_F(HelpNotice, ItsWindowAndControlsAreAtTheirStoredPlaces)
     EXPECT_EQ(Form3->Button1->modalResult(), 1);
 
     std::vector<Control*> focusable;
-    for (Control* c : KeyRouter::tabSequence(*Form3))
+    for (Control* c : focus::tabSequence(*Form3))
         if (c->canTakeFocus())
             focusable.push_back(c);
     EXPECT_EQ(focusable, std::vector<Control*>{Form3->Button1}) << "OK is the only control taking the focus";

@@ -53,8 +53,10 @@ void TButton::focusInEvent(QFocusEvent* e)
 
 void TButton::focusOutEvent(QFocusEvent* e)
 {
-    showAsDefault(*this, default_);
+    // Outside a QDialog, Qt takes the default look from an auto-default button
+    // that loses the focus: the window's default button takes it back after.
     QPushButton::focusOutEvent(e);
+    showAsDefault(*this, default_);
 }
 
 } // namespace quelt

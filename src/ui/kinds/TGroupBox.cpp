@@ -1,7 +1,7 @@
 #include "ui/kinds/TGroupBox.h"
 
 #include "ui/ClassicLook.h"
-#include "ui/KeyRouter.h"
+#include "ui/FocusChain.h"
 
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -27,10 +27,7 @@ void TGroupBox::applySetting(desc::SettingId id, const desc::Value& v)
 
 void TGroupBox::fireMnemonic()
 {
-    Control* target = KeyRouter::firstTabStopIn(*this);
-    if (!target)
-        target = KeyRouter::firstFocusableIn(*this);
-    if (target)
+    if (Control* target = focus::focusEntryIn(*this))
         target->takeFocus(Qt::ShortcutFocusReason);
 }
 

@@ -1,7 +1,7 @@
 #include "ui/kinds/TPageControl.h"
 
 #include "ui/ClassicLook.h"
-#include "ui/KeyRouter.h"
+#include "ui/FocusChain.h"
 #include "ui/kinds/TTabSheet.h"
 
 #include <QApplication>
@@ -65,10 +65,7 @@ void TPageControl::pageShown()
 
 void TPageControl::focusInto(TTabSheet& page)
 {
-    Control* target = KeyRouter::firstTabStopIn(page);
-    if (!target)
-        target = KeyRouter::firstFocusableIn(page);
-    if (target)
+    if (Control* target = focus::focusEntryIn(page))
         target->takeFocus(Qt::OtherFocusReason);
     else
         page.setFocus(Qt::OtherFocusReason);
