@@ -2,6 +2,7 @@
 
 #include "ui/Application.h"
 #include "ui/FocusChain.h"
+#include "ui/MenuBarMode.h"
 #include "ui/Mnemonic.h"
 #include "ui/ShortCut.h"
 #include "ui/TForm.h"
@@ -132,6 +133,19 @@ Decision windowKey(const Press& p)
     return Decision::NotMine;
 }
 
+// In the menu bar's keyboard mode the bar takes the keys; Escape ends the
+// mode, and Tab does nothing there.
+Decision menuBarKey(const Press& p)
+{
+    if (!menubar::inKeyboardMode(p.form))
+        return Decision::NotMine;
+    if (p.key == Qt::Key_Escape && p.mods == Qt::NoModifier)
+        return taken(p.perform, [&] { menubar::leave(p.form); });
+    if (p.key == Qt::Key_Tab || p.key == Qt::Key_Backtab)
+        return Decision::Taken;
+    return Decision::ToControl;
+}
+
 // Tab and Shift+Tab move among the Tab stops, Ctrl+Tab switches pages, Alt+Tab does nothing.
 Decision tabKey(const Press& p)
 {
@@ -192,13 +206,18 @@ Decision mnemonicOrTypedCharacter(const Press& p)
     const QChar typed = typedCharacter(p.event);
     if (typed.isNull())
         return Decision::ToControl;
-    if (p.mods == Qt::AltModifier) {
+    // Letters match regardless of case: Alt+Shift is Alt.
+    if (p.mods == Qt::AltModifier || p.mods == (Qt::AltModifier | Qt::ShiftModifier)) {
         if (typed == u' ')
             return Decision::Taken; // Alt+Space belongs to the window manager's window menu, never to a control
-        // A menu title's mnemonic is left to the menu bar, which opens that
-        // menu in keyboard mode with its first entry selected.
-        if (menuTitleMatches(p.form, typed))
-            return Decision::ToControl;
+        // A menu title's mnemonic with Alt is left to the menu bar, which
+        // opens that menu in keyboard mode with its first entry selected;
+        // with Alt+Shift, which the bar does not match, it is handed over.
+        if (menuTitleMatches(p.form, typed)) {
+            if (p.mods == Qt::AltModifier)
+                return Decision::ToControl;
+            return taken(p.perform, [&] { menubar::openByMnemonic(p.form, p.key, typed); });
+        }
         return taken(p.perform, [&] {
             if (Control* c = mnemonicTarget(p.form, typed))
                 c->fireMnemonic();
@@ -235,7 +254,7 @@ bool KeyRouter::route(TForm& form, const QKeyEvent& key, bool perform)
 {
     const Press press{form, key, key.key(), key.modifiers() & kModifiers, focus::focusedControl(form), perform};
     for (Decision (*decide)(const Press&) :
-         {menuShortcut, windowKey, tabKey, enterOrEscape, arrowKey, mnemonicOrTypedCharacter})
+         {menuShortcut, windowKey, menuBarKey, tabKey, enterOrEscape, arrowKey, mnemonicOrTypedCharacter})
         if (const Decision d = decide(press); d != Decision::NotMine)
             return d == Decision::Taken;
     return false;
@@ -244,7 +263,7 @@ bool KeyRouter::route(TForm& form, const QKeyEvent& key, bool perform)
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::KeyRelease)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget)
@@ -256,6 +275,12 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     if (!form->isEnabled())
         return true;
+    // A mode that Qt ended (by a second tap of Alt, or a menu closed) must
+    // not leave the bar the focus: the key goes where the focus was before.
+    if (menubar::holdsFocusOutsideMode(*form))
+        menubar::leave(*form);
+    if (type == QEvent::KeyRelease)
+        return false;
     if (type == QEvent::ShortcutOverride) {
         // Keys the router takes never fire a Qt shortcut.
         if (route(*form, *key, false)) {
