@@ -10,6 +10,7 @@
 #include "ui/kinds/TMenuItem.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QWhatsThis>
 
@@ -180,12 +181,18 @@ Decision enterOrEscape(const Press& p)
     return Decision::NotMine;
 }
 
-// The arrow keys move among the focused control's siblings unless it uses them itself.
+// The arrow keys move among the focused control's siblings unless it uses
+// them itself; with Shift or Ctrl they act as alone there. With Alt they do
+// nothing, but open a combo box's list.
 Decision arrowKey(const Press& p)
 {
     const bool arrow = p.key == Qt::Key_Left || p.key == Qt::Key_Right || p.key == Qt::Key_Up || p.key == Qt::Key_Down;
-    if (!arrow || p.mods != Qt::NoModifier)
+    if (!arrow || (p.mods & Qt::MetaModifier))
         return Decision::NotMine;
+    if (p.mods & Qt::AltModifier) {
+        const bool vertical = p.key == Qt::Key_Up || p.key == Qt::Key_Down;
+        return p.focused && p.focused->hasDropDownList() && vertical ? Decision::ToControl : Decision::Taken;
+    }
     if (!p.focused || p.focused->usesArrowKeys())
         return Decision::ToControl;
     return taken(p.perform, [&] {
@@ -235,6 +242,46 @@ Decision mnemonicOrTypedCharacter(const Press& p)
     return taken(p.perform, [target] { target->fireMnemonic(); });
 }
 
+// The combo box whose list `widget` lies in, while the list is open.
+Control* openListOwner(const QWidget& widget)
+{
+    const QWidget* popup = widget.window();
+    if (popup->windowType() != Qt::Popup || !popup->parentWidget())
+        return nullptr;
+    Control* owner = controlOf(popup->parentWidget());
+    return owner && owner->hasDropDownList() && owner->form() ? owner : nullptr;
+}
+
+// Keys in a combo box's open list: Tab and Shift+Tab close it and move the
+// focus, typed characters go into the field, Alt+F4 closes the window. The
+// list keeps the others (the arrows, Enter, Escape).
+bool openListKey(Control& combo, const QKeyEvent& key)
+{
+    TForm& form = *combo.form();
+    const Qt::KeyboardModifiers mods = key.modifiers() & kModifiers;
+    const int k = key.key();
+    if ((k == Qt::Key_Tab || k == Qt::Key_Backtab) && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+        combo.closeDropDownList();
+        KeyRouter::moveTab(form, k == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
+        return true;
+    }
+    if (k == Qt::Key_F4 && mods == Qt::AltModifier) {
+        combo.closeDropDownList();
+        form.Close();
+        return true;
+    }
+    const QString text = key.text();
+    if (text.size() == 1 && text[0].isPrint() && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
+        combo.closeDropDownList();
+        // Typed again in the window, where the key router gives it to the field.
+        QKeyEvent typed(QEvent::KeyPress, k, key.modifiers(), text);
+        if (QWidget* field = QApplication::focusWidget(); field && field->window() == &form)
+            QCoreApplication::sendEvent(field, &typed);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void KeyRouter::moveTab(TForm& form, bool forward)
@@ -268,11 +315,16 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget)
         return false;
-    // Menus, lists that drop down and message boxes keep their own keys.
-    auto* form = dynamic_cast<TForm*>(widget->window());
-    if (!form)
-        return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    // Menus and message boxes keep their own keys, lists that drop down most of theirs.
+    auto* form = dynamic_cast<TForm*>(widget->window());
+    if (!form) {
+        Control* combo = type == QEvent::KeyPress ? openListOwner(*widget) : nullptr;
+        bool taken = false;
+        if (combo)
+            app_.guard([&] { taken = openListKey(*combo, *key); });
+        return taken;
+    }
     if (!form->isEnabled())
         return true;
     // A mode that Qt ended (by a second tap of Alt, or a menu closed) must
