@@ -68,6 +68,25 @@ class SettingsDialogsTest(DisplayTestCase):
                 self.assert_unchanged(program, [main], "after %r ended" % title)
                 self.end_program(program)
 
+    def test_a_click_on_a_label_leaves_the_focus_on_cancel(self):
+        # A label of the motion video dialog's page, below the tab row.
+        title, letter = DIALOGS[2][0], DIALOGS[2][1]
+        label = (8 + 16 + 100, 8 + 24 + 190)
+        d = self.display
+        with self.program_run() as program:
+            main = self.show_main()
+            dialog = self.open_dialog(program, letter, title)
+            # From the tabs, Shift+Tab reaches Cancel, the last Tab stop.
+            d.key("shift+Tab")
+            x, y = d.client_origin(dialog)
+            d.click(x + label[0], y + label[1])
+            self.assert_unchanged(program, [main, dialog], "a click on a label ended %r" % title)
+            # Space presses Cancel; on the tabs it would toggle Black & White Only.
+            d.key("space")
+            d.wait_window_gone(title)
+            d.wait_active(main)
+            self.end_program(program)
+
     def test_the_menu_opens_the_dialog_again_after_it_closed(self):
         d = self.display
         for title, letter, _origin, _size, _tabs, _shot in DIALOGS:
