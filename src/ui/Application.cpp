@@ -3,6 +3,7 @@
 #include "ui/ClassicLook.h"
 #include "ui/Exception.h"
 #include "ui/KeyRouter.h"
+#include "ui/PointerRouter.h"
 #include "ui/SessionEndWatcher.h"
 #include "ui/TForm.h"
 #include "ui/accessibility/InterfaceFactory.h"
@@ -41,6 +42,7 @@ Application::Application(char* argv0)
     : QApplication(programName(argv0).argc, programName(argv0).argv)
     , descriptions_(std::make_unique<ResourceDescriptionSource>())
     , keyRouter_(std::make_unique<KeyRouter>(*this))
+    , pointerRouter_(std::make_unique<PointerRouter>(*this))
 {
     title_ = titleFromExecutable(QCoreApplication::applicationFilePath());
     // The taskbar entry and the window class take the title; set before any window exists.
@@ -52,11 +54,13 @@ Application::Application(char* argv0)
     look::install(*this);
     installAccessibility();
     installEventFilter(keyRouter_.get());
+    installEventFilter(pointerRouter_.get());
 }
 
 Application::~Application()
 {
     cleanUp();
+    removeEventFilter(pointerRouter_.get());
     removeEventFilter(keyRouter_.get());
 }
 

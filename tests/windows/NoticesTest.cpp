@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QTimer>
+#include <QWhatsThis>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -480,6 +481,32 @@ TEST_F(About, OkHasTheFocusFirstAndTabMovesBetweenOkAndThePictureButton)
               1);
     expectEndedBackInTheMainWindow(Form2);
     EXPECT_EQ(showModal(*Form2, [] { press(Qt::Key_Return); }), 1);
+}
+
+TEST_F(About, TheClickThatAsksForContextHelpDoesNothing)
+{
+    struct Case {
+        const char* what;
+        QWidget* widget;
+    };
+    for (const Case& c : {Case{"the picture button", Form2->BitBtn1}, Case{"OK", Form2->Button1},
+                          Case{"the frame", Form2->GroupBox1}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(showModal(*Form2,
+                            [&] {
+                                ASSERT_EQ(focusedName(), QStringLiteral("Button1"));
+                                press(Qt::Key_F1, Qt::ShiftModifier);
+                                ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
+                                click(c.widget);
+                                settle();
+                                EXPECT_FALSE(QWhatsThis::inWhatsThisMode()) << "one click ends the help mode";
+                                EXPECT_TRUE(Form2->inModalShowing()) << "OK was not clicked";
+                                EXPECT_EQ(focusedName(), QStringLiteral("Button1"));
+                                press(Qt::Key_Return);
+                            }),
+                  1)
+            << "Enter still clicks OK";
+    }
 }
 
 TEST_F(About, ClickingThePictureButtonFocusesItAndEndsNothing)
