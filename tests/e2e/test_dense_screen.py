@@ -1,6 +1,7 @@
-"""On a screen scaled by 1.5 every window opens at its stored place in the
-screen's own pixels and the main window keeps its outer size there; the
-dialogs' client areas grow with the layout."""
+"""On a screen scaled by 1.5 (by QT_SCALE_FACTOR, or a desktop set to 144
+dpi) every window opens at its stored place in the screen's own pixels and
+the main window keeps its outer size there; the dialogs' client areas grow
+with the layout."""
 
 import re
 import unittest
@@ -15,10 +16,25 @@ MAIN_ORIGIN = (346, 235)
 
 class DenseScreenTest(DisplayTestCase):
 
-    def measure(self, factor):
-        """{title: (frame origin, client size)} of the main window and every dialog."""
+    # How a screen comes to be 1.5 times as dense: the environment, or the
+    # desktop's font resolution, which Qt scales by.
+    DENSE = (
+        ("QT_SCALE_FACTOR", {"QT_SCALE_FACTOR": str(FACTOR)}, None),
+        ("Xft.dpi", {}, "Xft.dpi:\t144\n"),
+    )
+
+    def desktop_resources(self, resources):
         d = self.display
-        env = {} if factor == 1 else {"QT_SCALE_FACTOR": str(factor)}
+        if resources is None:
+            d.run("xprop", "-root", "-remove", "RESOURCE_MANAGER", check=False)
+        else:
+            d.run("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", resources)
+            self.addCleanup(self.desktop_resources, None)
+
+    def measure(self, env, resources=None):
+        """{title: (frame origin, client size, resize step)} of the main window and every dialog."""
+        d = self.display
+        self.desktop_resources(resources)
         found = {}
         with self.program_run(extra_env=env) as program:
             main = self.show_main(program)
@@ -41,10 +57,15 @@ class DenseScreenTest(DisplayTestCase):
         return (int(match.group(1)), int(match.group(2))) if match else (1, 1)
 
     def test_places_are_screen_pixels_and_the_layout_scales(self):
-        plain, dense = self.measure(1), self.measure(FACTOR)
+        plain = self.measure({})
         self.assertEqual(plain["main"][0], MAIN_ORIGIN)
+        for how, env, resources in self.DENSE:
+            dense = self.measure(env, resources)
+            self.compare(how, plain, dense)
+
+    def compare(self, how, plain, dense):
         for name in plain:
-            with self.subTest(name):
+            with self.subTest(how=how, window=name):
                 (origin, size, _), (dense_origin, dense_size, step) = plain[name], dense[name]
                 self.assertEqual(dense_origin, origin, "%s opens elsewhere at %s" % (name, FACTOR))
                 if name == "main":
