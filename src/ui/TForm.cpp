@@ -280,6 +280,21 @@ void TForm::ensureNativeWindow()
         }
 }
 
+// Qt asks the window manager to size a window in steps of a whole layout
+// pixel (2 screen pixels at 1.5), counted from its base size; a base of the
+// right remainder makes the stored size one of the steps, where one exists.
+QSize TForm::stepBaseFor(QSize size, double ratio)
+{
+    const int step = qRound(ratio);
+    auto base = [&](int target) {
+        for (int b = 0; b <= 2 * step; ++b)
+            if ((target - qRound(b * ratio)) % step == 0)
+                return b;
+        return 0;
+    };
+    return step > 1 ? QSize(base(size.width()), base(size.height())) : QSize(0, 0);
+}
+
 void TForm::placeNatively()
 {
     // Once, before the first showing: later the user's moves decide.
@@ -289,6 +304,8 @@ void TForm::placeNatively()
     if (!native)
         return;
     placedNatively_ = true;
+    if (nativeSize_ && borderStyle_ == BorderStyle::Sizeable)
+        setBaseSize(stepBaseFor(*nativeSize_, windowHandle()->devicePixelRatio()));
     native->setGeometry(QRect(position_, nativeSize_.value_or(native->geometry().size())));
 }
 

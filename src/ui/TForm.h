@@ -161,6 +161,7 @@ private:
     void applyWindowFlags();
     void ensureNativeWindow();
     void placeNatively();
+    static QSize stepBaseFor(QSize size, double ratio);
 };
 
 } // namespace quelt

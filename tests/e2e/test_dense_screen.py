@@ -3,7 +3,6 @@ dpi) every window opens at its stored place in the screen's own pixels and
 the main window keeps its outer size there; the dialogs' client areas grow
 with the layout."""
 
-import re
 import unittest
 
 from harness import DisplayTestCase
@@ -32,29 +31,23 @@ class DenseScreenTest(DisplayTestCase):
             self.addCleanup(self.desktop_resources, None)
 
     def measure(self, env, resources=None):
-        """{title: (frame origin, client size, resize step)} of the main window and every dialog."""
+        """{title: (frame origin, client size)} of the main window and every dialog."""
         d = self.display
         self.desktop_resources(resources)
         found = {}
         with self.program_run(extra_env=env) as program:
             main = self.show_main(program)
-            found["main"] = (d.frame_origin(main), d.client_size(main), self.increment(main))
+            found["main"] = (d.frame_origin(main), d.client_size(main))
             for dialog in DIALOGS:
                 by_keyboard(d, program.pid, dialog.command)
                 window = d.wait_for_window(dialog.title)
                 d.wait_menus_closed(program.pid)
                 d.wait_active(window)
-                found[dialog.title] = (d.frame_origin(window), d.client_size(window), None)
+                found[dialog.title] = (d.frame_origin(window), d.client_size(window))
                 d.close_window(window)
                 d.wait_window_gone(dialog.title)
                 d.wait_active(main)
         return found
-
-    def increment(self, window):
-        """The resize step the window asks the window manager for."""
-        hints = self.display.run("xprop", "-id", str(window), "WM_NORMAL_HINTS").stdout
-        match = re.search(r"resize increment: (\d+) by (\d+)", hints)
-        return (int(match.group(1)), int(match.group(2))) if match else (1, 1)
 
     def test_places_are_screen_pixels_and_the_layout_scales(self):
         plain = self.measure({})
@@ -66,17 +59,14 @@ class DenseScreenTest(DisplayTestCase):
     def compare(self, how, plain, dense):
         for name in plain:
             with self.subTest(how=how, window=name):
-                (origin, size, _), (dense_origin, dense_size, step) = plain[name], dense[name]
-                self.assertEqual(dense_origin, origin, "%s opens elsewhere at %s" % (name, FACTOR))
+                (origin, size), (dense_origin, dense_size) = plain[name], dense[name]
+                self.assertEqual(dense_origin, origin, "%s opens elsewhere by %s" % (name, how))
                 if name == "main":
-                    # The stored outer size, to the step the window manager resizes by.
-                    for axis in (0, 1):
-                        self.assertLess(abs(dense_size[axis] - size[axis]), step[axis],
-                                        "main window client %r at %s, %r at 1x" % (dense_size, FACTOR, size))
+                    self.assertEqual(dense_size, size, "the main window's client at %s" % how)
                 else:
                     for axis in (0, 1):
                         self.assertLessEqual(abs(dense_size[axis] - size[axis] * FACTOR), 1,
-                                             "%s client %r at %s, %r at 1x" % (name, dense_size, FACTOR, size))
+                                             "%s client %r by %s, %r at 1x" % (name, dense_size, how, size))
 
 
 if __name__ == "__main__":
