@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
 
 #include <algorithm>
@@ -38,6 +39,17 @@ constexpr int kCaptionHeight = 19;
 constexpr int kMenuBarHeight = 19;
 constexpr int kSizeableFrame = 4;
 constexpr int kFixedFrame = 3;
+
+// How many of the platform's own pixels Qt makes of one layout pixel: the
+// factor of QT_SCALE_FACTOR or of a desktop's font resolution, without the
+// density a platform such as Wayland scales by itself.
+double qtScaling(const QScreen* screen)
+{
+    if (!screen)
+        return 1.0;
+    const QPlatformScreen* platform = screen->handle();
+    return platform ? screen->devicePixelRatio() / platform->devicePixelRatio() : screen->devicePixelRatio();
+}
 
 } // namespace
 
@@ -206,7 +218,7 @@ void TForm::finishBuild()
     // position and a stored outer size are the screen's own pixels: they
     // are given in layout pixels as near as those reach, and exactly once
     // the window exists (placeNatively).
-    const double ratio = screen() ? screen()->devicePixelRatio() : 1.0;
+    const double ratio = qtScaling(screen());
     nativeSize_ = std::nullopt;
     if (ratio != 1.0 && !clientWidth_ && !clientHeight_) {
         nativeSize_ = widgetSize;
@@ -305,7 +317,7 @@ void TForm::placeNatively()
         return;
     placedNatively_ = true;
     if (nativeSize_ && borderStyle_ == BorderStyle::Sizeable)
-        setBaseSize(stepBaseFor(*nativeSize_, windowHandle()->devicePixelRatio()));
+        setBaseSize(stepBaseFor(*nativeSize_, qtScaling(screen())));
     native->setGeometry(QRect(position_, nativeSize_.value_or(native->geometry().size())));
 }
 
