@@ -10,6 +10,7 @@
 #include "ui/workarounds/ActivationCatchUp.h"
 #include "ui/workarounds/DeferredPolish.h"
 #include "ui/workarounds/IconData.h"
+#include "ui/workarounds/ScreenPixels.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,13 +19,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <qpa/qplatformscreen.h>
-#include <qpa/qplatformwindow.h>
 
 #include <algorithm>
 
@@ -39,17 +37,6 @@ constexpr int kCaptionHeight = 19;
 constexpr int kMenuBarHeight = 19;
 constexpr int kSizeableFrame = 4;
 constexpr int kFixedFrame = 3;
-
-// How many of the platform's own pixels Qt makes of one layout pixel: the
-// factor of QT_SCALE_FACTOR or of a desktop's font resolution, without the
-// density a platform such as Wayland scales by itself.
-double qtScaling(const QScreen* screen)
-{
-    if (!screen)
-        return 1.0;
-    const QPlatformScreen* platform = screen->handle();
-    return platform ? screen->devicePixelRatio() / platform->devicePixelRatio() : screen->devicePixelRatio();
-}
 
 } // namespace
 
@@ -217,7 +204,7 @@ void TForm::finishBuild()
     // On a denser screen the layout is scaled as a whole, but a window's
     // position and a stored outer size are the screen's own pixels: they
     // are given in layout pixels as near as those reach, and exactly once
-    // the window exists (placeNatively).
+    // the window exists (ScreenPixels).
     const double ratio = qtScaling(screen());
     nativeSize_ = std::nullopt;
     if (ratio != 1.0 && !clientWidth_ && !clientHeight_) {
@@ -292,33 +279,13 @@ void TForm::ensureNativeWindow()
         }
 }
 
-// Qt asks the window manager to size a window in steps of a whole layout
-// pixel (2 screen pixels at 1.5), counted from its base size; a base of the
-// right remainder makes the stored size one of the steps, where one exists.
-QSize TForm::stepBaseFor(QSize size, double ratio)
-{
-    const int step = qRound(ratio);
-    auto base = [&](int target) {
-        for (int b = 0; b <= 2 * step; ++b)
-            if ((target - qRound(b * ratio)) % step == 0)
-                return b;
-        return 0;
-    };
-    return step > 1 ? QSize(base(size.width()), base(size.height())) : QSize(0, 0);
-}
-
 void TForm::placeNatively()
 {
     // Once, before the first showing: later the user's moves decide.
-    if (placedNatively_)
-        return;
-    QPlatformWindow* native = windowHandle() ? windowHandle()->handle() : nullptr;
-    if (!native)
+    if (placedNatively_ || !windowHandle() || !windowHandle()->handle())
         return;
     placedNatively_ = true;
-    if (nativeSize_ && borderStyle_ == BorderStyle::Sizeable)
-        setBaseSize(stepBaseFor(*nativeSize_, qtScaling(screen())));
-    native->setGeometry(QRect(position_, nativeSize_.value_or(native->geometry().size())));
+    placeInScreenPixels(*this, position_, nativeSize_, borderStyle_ == BorderStyle::Sizeable);
 }
 
 void TForm::Show()

@@ -161,7 +161,6 @@ private:
     void applyWindowFlags();
     void ensureNativeWindow();
     void placeNatively();
-    static QSize stepBaseFor(QSize size, double ratio);
 };
 
 } // namespace quelt
