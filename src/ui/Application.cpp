@@ -7,12 +7,14 @@
 #include "ui/SessionEndWatcher.h"
 #include "ui/TForm.h"
 #include "ui/accessibility/InterfaceFactory.h"
+#include "ui/workarounds/DeepVisual.h"
 
 #include <QEvent>
 #include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace quelt {
 
@@ -22,17 +24,28 @@ namespace {
 const QEvent::Type kQuitRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 // Qt is given the program's name only: the program reads none of its start
-// parameters. Qt keeps referring to them, so they live as long as the process.
+// parameters. On a shallow X screen it is also told which visual to use
+// (DeepVisual). Qt keeps referring to them, so they live as long as the process.
 struct ProgramName {
     int argc = 1;
-    char* argv[2] = {nullptr, nullptr};
+    char* argv[4] = {nullptr, nullptr, nullptr, nullptr};
+    std::string visual;
 };
 
 ProgramName& programName(char* argv0)
 {
     static ProgramName name;
+    if (name.argv[0] == argv0)
+        return name;
     name.argc = 1;
     name.argv[0] = argv0;
+    name.visual = deepVisualForShallowScreen();
+    if (!name.visual.empty()) {
+        static char option[] = "-visual";
+        name.argv[name.argc++] = option;
+        name.argv[name.argc++] = name.visual.data();
+    }
+    name.argv[name.argc] = nullptr;
     return name;
 }
 
