@@ -24,6 +24,15 @@ struct CollectionItem {
     std::optional<std::int64_t> index;
     std::vector<Setting> settings;
     SourcePos pos;
+
+    // Defined below, where Setting is complete.
+    CollectionItem();
+    CollectionItem(std::optional<std::int64_t> index, std::vector<Setting> settings, SourcePos pos);
+    CollectionItem(const CollectionItem&);
+    CollectionItem(CollectionItem&&) noexcept;
+    CollectionItem& operator=(const CollectionItem&);
+    CollectionItem& operator=(CollectionItem&&) noexcept;
+    ~CollectionItem();
     // Same index and settings; where they stand in the text does not count.
     bool operator==(const CollectionItem& other) const;
 };
@@ -118,6 +127,16 @@ struct Setting {
     // Same name and value; where it stands and its key do not count.
     bool operator==(const Setting& other) const { return name == other.name && value == other.value; }
 };
+
+inline CollectionItem::CollectionItem() = default;
+inline CollectionItem::CollectionItem(std::optional<std::int64_t> i, std::vector<Setting> s, SourcePos p)
+    : index(i), settings(std::move(s)), pos(p)
+{}
+inline CollectionItem::CollectionItem(const CollectionItem&) = default;
+inline CollectionItem::CollectionItem(CollectionItem&&) noexcept = default;
+inline CollectionItem& CollectionItem::operator=(const CollectionItem&) = default;
+inline CollectionItem& CollectionItem::operator=(CollectionItem&&) noexcept = default;
+inline CollectionItem::~CollectionItem() = default;
 
 inline bool CollectionItem::operator==(const CollectionItem& other) const
 {
