@@ -106,6 +106,9 @@ class Parser {
 public:
     explicit Parser(std::string_view text) : text_(text)
     {
+        // Room for what a window keeps open at once, without growing on the way.
+        openSettings_.reserve(16);
+        openChildren_.reserve(8);
         // A byte-order mark says UTF-8, which the text is anyway; columns count after it.
         if (text_.substr(0, 3) == "\xEF\xBB\xBF")
             at_ = lineStart_ = 3;
@@ -131,7 +134,8 @@ private:
     std::size_t lineStart_ = 0;
     // Settings and children in the making, of every object open at once: each
     // object takes its own off the top when it ends, in a vector of its exact
-    // size, so the model holds no spare capacity.
+    // size, so the model holds no spare capacity (but for the window's own
+    // children, which take the whole vector).
     std::vector<Setting> openSettings_;
     std::vector<DescriptionObject> openChildren_;
 
@@ -210,9 +214,10 @@ private:
     std::string expectObjectName(const char* what)
     {
         skipSpace();
-        for (const char* keyword : {"end", "object", "inherited", "inline"})
-            if (nextWordIs(keyword))
-                fail(std::string("expected ") + what + ", found the keyword '" + keyword + "'");
+        if (nextWordIs("end"))
+            fail(std::string("expected ") + what + ", found the keyword 'end'");
+        if (const std::optional<ObjectForm> form = objectKeyword())
+            fail(std::string("expected ") + what + ", found the keyword '" + formName(*form) + "'");
         return expectName(what, false);
     }
 
@@ -226,13 +231,26 @@ private:
     }
 
     // The keyword that opens an object, if one comes next; not consumed.
+    // Asked before every setting: most names are ruled out by their first letter.
     std::optional<ObjectForm> objectKeyword() const
     {
-        for (ObjectForm f : {ObjectForm::Object, ObjectForm::Inherited, ObjectForm::Inline})
-            if (nextWordIs(formName(f)))
-                return f;
+        switch (peek() | 0x20) {
+        case 'o':
+            if (nextWordIs("object"))
+                return ObjectForm::Object;
+            break;
+        case 'i':
+            if (nextWordIs("inherited"))
+                return ObjectForm::Inherited;
+            if (nextWordIs("inline"))
+                return ObjectForm::Inline;
+            break;
+        }
         return std::nullopt;
     }
+
+    // "end", without the letters of any other word after it.
+    bool atEndKeyword() const { return (peek() | 0x20) == 'e' && nextWordIs("end"); }
 
     void enter(int depth) const
     {
@@ -267,14 +285,17 @@ private:
         return out;
     }
 
-    Setting parseSetting(int depth)
+    // Made in place on top of the open settings; its value may open more
+    // (a collection's items), which are taken off again before it returns.
+    void parseSetting(int depth)
     {
-        Setting setting;
-        setting.pos = pos();
-        setting.name = readDottedName();
+        const std::size_t at = openSettings_.size();
+        Setting& made = openSettings_.emplace_back();
+        made.pos = pos();
+        made.name = readDottedName();
         expect('=', "'=' after the setting's name");
-        setting.value = parseValue(depth);
-        return setting;
+        Value value = parseValue(depth);
+        openSettings_[at].value = std::move(value);
     }
 
     DescriptionObject parseObject(int depth, ObjectForm form)
@@ -302,7 +323,7 @@ private:
             if (atEnd())
                 fail(object.name.empty() ? "missing 'end' of the " + object.kind + " object"
                                          : "missing 'end' of object '" + object.name + "'");
-            if (nextWordIs("end")) {
+            if (atEndKeyword()) {
                 at_ += 3;
                 break;
             }
@@ -313,10 +334,15 @@ private:
             }
             if (!is(peek(), kIdentStart))
                 fail("expected a setting, 'object', 'inherited', 'inline' or 'end', found " + describeNext());
-            Setting setting = parseSetting(depth + 1);
-            openSettings_.push_back(std::move(setting));
+            parseSetting(depth + 1);
         }
         object.settings = takeSettings(settingsBase);
+        if (depth == 0) {
+            // The window's children are all there is left open: taken whole,
+            // never held twice. Most objects of a long description are here.
+            object.children.swap(openChildren_);
+            return object;
+        }
         object.children.assign(std::make_move_iterator(openChildren_.begin() + std::ptrdiff_t(childrenBase)),
                                std::make_move_iterator(openChildren_.end()));
         openChildren_.erase(openChildren_.begin() + std::ptrdiff_t(childrenBase), openChildren_.end());
@@ -342,9 +368,9 @@ private:
             return parseCollection(depth);
         if (is(c, kIdentStart)) {
             std::string word = readDottedName();
-            if (sameIdentifier(word, "True"))
+            if (word.size() == 4 && sameIdentifier(word, "True"))
                 return Value::boolean(true);
-            if (sameIdentifier(word, "False"))
+            if (word.size() == 5 && sameIdentifier(word, "False"))
                 return Value::boolean(false);
             return Value::identifier(std::move(word));
         }
@@ -615,7 +641,7 @@ private:
                 skipSpace();
                 if (atEnd())
                     fail("missing 'end' of a collection item");
-                if (nextWordIs("end")) {
+                if (atEndKeyword()) {
                     at_ += 3;
                     break;
                 }
@@ -623,8 +649,7 @@ private:
                     fail("an object cannot stand inside a collection item");
                 if (!is(peek(), kIdentStart))
                     fail("expected a setting or 'end' in a collection item, found " + describeNext());
-                Setting setting = parseSetting(depth + 2);
-                openSettings_.push_back(std::move(setting));
+                parseSetting(depth + 2);
             }
             item.settings = takeSettings(base);
             items.push_back(std::move(item));
