@@ -7,6 +7,7 @@
 #include "description/Limits.h"
 #include "description/Parser.h"
 #include "description/Validation.h"
+#include "ui/DescriptionSource.h"
 
 #include <gtest/gtest.h>
 
@@ -330,6 +331,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "object A: TForm1\n  B = {" /* 33 bytes: a line of 32 and one more */
                     "000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F20}\n  C = {}\n"
                     "  Font.Style = []\n  I = [a, b]\n  N = -9223372036854775808\n  H = $FF\nend"));
+
+// The program's descriptions are kept in the one layout: formatting one gives it back byte for byte.
+TEST(RoundTrip, TheWindowsDescriptionsAreInTheOneLayout)
+{
+    const quelt::ResourceDescriptionSource source;
+    for (int n = 1; n <= 8; ++n) {
+        const auto text = source.find("TForm" + std::to_string(n));
+        ASSERT_TRUE(text.has_value());
+        const std::string original(*text);
+        EXPECT_EQ(formatDescription(parseDescription(original)), original) << "TForm" << n;
+    }
+}
 
 // The formatter's text reads back as the same tree: broken, it differs.
 TEST(RoundTrip, SameContentTellsTreesApart)
