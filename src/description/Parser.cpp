@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -102,13 +103,41 @@ const char* formName(ObjectForm form)
     return "object";
 }
 
+// About as many objects as the text can hold: lines that start with an
+// object's keyword, and never more than the shortest object ("object A end")
+// would fill. Making room for them at once, the open objects never move, and
+// a long description never holds its objects twice.
+// Below this size growing costs less than counting, and holds little.
+constexpr std::size_t kCountObjectsFrom = 32 * 1024;
+std::size_t objectsAtMost(std::string_view text)
+{
+    std::size_t lines = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        while (p < end && (*p == ' ' || *p == '\t'))
+            ++p;
+        // Only a line whose first letter is o or i is looked at twice.
+        if (p < end && ((*p | 0x20) == 'o' || (*p | 0x20) == 'i')) {
+            const std::string_view rest(p, std::size_t(std::min<std::ptrdiff_t>(end - p, 9)));
+            lines += sameIdentifier(rest.substr(0, 6), "object") || sameIdentifier(rest.substr(0, 6), "inline") ||
+                     sameIdentifier(rest, "inherited");
+        }
+        p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
+        if (!p)
+            break;
+        ++p;
+    }
+    return std::min(lines, text.size() / 12);
+}
+
 class Parser {
 public:
     explicit Parser(std::string_view text) : text_(text)
     {
         // Room for what a window keeps open at once, without growing on the way.
         openSettings_.reserve(16);
-        openChildren_.reserve(8);
+        openChildren_.reserve(text_.size() < kCountObjectsFrom ? 8 : std::max<std::size_t>(8, objectsAtMost(text_)));
         // A byte-order mark says UTF-8, which the text is anyway; columns count after it.
         if (text_.substr(0, 3) == "\xEF\xBB\xBF")
             at_ = lineStart_ = 3;
@@ -341,6 +370,9 @@ private:
             // The window's children are all there is left open: taken whole,
             // never held twice. Most objects of a long description are here.
             object.children.swap(openChildren_);
+            // Room was made for every object; a nested window keeps only its own.
+            if (object.children.capacity() > 2 * object.children.size())
+                object.children.shrink_to_fit();
             return object;
         }
         object.children.assign(std::make_move_iterator(openChildren_.begin() + std::ptrdiff_t(childrenBase)),
