@@ -78,6 +78,28 @@ settings.enableSound = False
 settings.enableBraille = False
 '''
 
+# Orca's own start-up, less what /usr/bin/orca adds: `orca --replace`
+# kills every Orca of the user, a desktop's screen reader among them, and
+# without it Orca refuses to start beside one. Started this way, under a
+# process name of its own, it touches no other Orca and no other Orca it.
+LAUNCHER = r'''
+import sys
+
+from orca import debug
+
+prefs, debug_file = sys.argv[1:3]
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(debug_file, "w")
+
+from orca import orca
+
+manager = orca.getSettingsManager()
+manager.activate(prefs, {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
+'''
+
 START_MESSAGE = "Screen reader on."
 
 
@@ -135,9 +157,22 @@ class Speech:
                 raise WaitTimeout("Orca kept talking for %.1f s:\n  %s" % (timeout, "\n  ".join(self.since_mark())))
 
 
+def orca_python():
+    """The Python that Orca is installed for: the one its command runs."""
+    orca = shutil.which("orca")
+    if orca is None:
+        return None
+    with open(orca, "rb") as f:
+        first = f.readline().decode(errors="replace")
+    return first[2:].strip().split()[0] if first.startswith("#!") else None
+
+
 def missing():
     """What is not installed of what the screen reader needs, as words."""
     gone = [tool for tool in ("orca", "dbus-run-session") if shutil.which(tool) is None]
+    python = orca_python()
+    if python and subprocess.run([python, "-c", "import orca.orca_platform"], capture_output=True).returncode:
+        gone.append("Orca's Python modules")
     if not os.path.exists(BUS_LAUNCHER):
         gone.append("at-spi2-core")
     if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
@@ -175,7 +210,7 @@ class ScreenReader:
                                     preexec_fn=_die_with_parent(signal.SIGTERM))
         log = open(os.path.join(self.workdir, "orca.log"), "wb")
         try:
-            self.orca = subprocess.Popen(["orca", "--replace", "-u", self.prefs, "--debug-file", self.debug_file],
+            self.orca = subprocess.Popen([orca_python(), "-c", LAUNCHER, self.prefs, self.debug_file],
                                          stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
                                          env=self.env(), preexec_fn=_die_with_parent(signal.SIGTERM))
         finally:
