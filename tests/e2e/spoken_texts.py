@@ -1,13 +1,15 @@
 """What the Orca screen reader says, window by window: one table per window
 of the steps a blind user takes and what each step makes Orca say.
 
-A step is (keys, says, never):
+A step is (keys, says, never, open_fault):
 
   keys   what the user does: xdotool key combinations, OPEN (the window's
          own way of being opened) or CLOSE (its close box)
   says   pieces of speech that must be heard, in this order, each no more
          often than listed: a piece said twice is noise
   never  pieces that must not be heard
+  open_fault  a fault known and not mended yet: the step is heard and its
+         faults reported, and it fails once it passes, to be unmarked
 
 Orca's words are its own ("push button", "page tab"); runs of blanks are
 read as one.
@@ -25,12 +27,12 @@ NEVER = (
     "Text unselected",
 )
 
-Step = collections.namedtuple("Step", "keys says never")
+Step = collections.namedtuple("Step", "keys says never open_fault")
 Spoken = collections.namedtuple("Spoken", "title opened_by steps")
 
 
-def step(keys, *says, never=()):
-    return Step(keys, says, tuple(never))
+def step(keys, *says, never=(), open_fault=False):
+    return Step(keys, says, tuple(never), open_fault)
 
 
 def tab(*says, never=()):
@@ -58,9 +60,11 @@ HELP_NOTICE = Spoken("ERROR!", "F1", (
 CD_PROMPT_READ = ("CDROM ERROR dialog", "ENTER CD IN CDROM DRIVE", "OK push button")
 CD_PROMPT = Spoken("CDROM ERROR", "ctrl+r", (
     step(OPEN, *CD_PROMPT_READ),
-    # OK hides the prompt and shows it again: read once, not twice.
-    step(("Return",), *CD_PROMPT_READ),
-    step(("space",), *CD_PROMPT_READ),
+    # OK hides the prompt and shows it again: read once, not twice. Still
+    # twice: the window manager hands the activation to the disabled main
+    # window and back, and Qt tells the reader of each change.
+    step(("Return",), *CD_PROMPT_READ, open_fault=True),
+    step(("space",), *CD_PROMPT_READ, open_fault=True),
     CLOSED,
 ))
 

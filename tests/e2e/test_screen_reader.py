@@ -4,16 +4,19 @@ D-Bus session (dbus-run-session), with the accessibility bus and Orca
 started here."""
 
 import os
+import sys
 import unittest
 
 import screen_reader
-from harness import MAIN_TITLE, STARTUP_TIMEOUT, DisplayTestCase, WaitTimeout, wait_until
+from harness import WAIT_TIMEOUT, DisplayTestCase, WaitTimeout, holds, wait_until
 from spoken_texts import CLOSE, MAIN_FRAME, NEVER, OPEN, WINDOWS
 
 # Speech comes after the toolkit, the bus and Orca have each had their turn.
 SPEECH_TIMEOUT = 30.0
 # Nothing more said for this long: the step's speech is complete.
-QUIET = 1.0
+QUIET = 1.5
+# A menu that closes by itself does so at once.
+MENU_STAYS = 1.0
 
 
 def in_order(text, pieces):
@@ -67,7 +70,20 @@ class ScreenReaderTest(DisplayTestCase):
         self.speech.mark()
         main = self.show_main(program)
         self.speech.wait_for(MAIN_FRAME, SPEECH_TIMEOUT)
-        d.open_menu(program.pid, "alt+f")
+        shown = lambda: d.menus_of(program.pid)
+        for _attempt in range(3):
+            d.key("alt+f")
+            try:
+                wait_until(shown, WAIT_TIMEOUT, "the File menu to open")
+            except WaitTimeout:
+                pass  # opened and closed before it was seen
+            else:
+                if holds(shown, MENU_STAYS):
+                    break
+            # Out of the menu bar, where the closed menu leaves the keys.
+            d.key("Escape")
+        else:
+            self.fail("no menu stays open under Orca\n%s" % self.describe(program))
         d.key("Escape")
         d.wait_menus_closed(program.pid)
         d.key("Escape")
@@ -104,16 +120,25 @@ class ScreenReaderTest(DisplayTestCase):
         for window in WINDOWS:
             with self.subTest(window.title), self.read_run() as program:
                 self.start_reading(program)
-                wrong = []
+                wrong, still_open = [], []
                 for number, step in enumerate(window.steps):
                     self.speech.mark()
                     self.do(program, window, step.keys)
                     text = self.heard(step.says)
                     found = problems(text, step.says, step.never)
-                    if found:
-                        wrong.append("step %d %r:\n    %s\n  heard:\n    %s"
-                                     % (number, step.keys, "\n    ".join(found), text.replace("\n", "\n    ")))
+                    report = "step %d %r:\n    %s\n  heard:\n    %s" % (
+                        number, step.keys, "\n    ".join(found), text.replace("\n", "\n    "))
+                    if step.open_fault:
+                        if not found:
+                            wrong.append("step %d %r is marked as an open fault but passes: unmark it"
+                                         % (number, step.keys))
+                        else:
+                            still_open.append(report)
+                    elif found:
+                        wrong.append(report)
                 self.assertFalse(wrong, "%r as Orca reads it:\n  %s" % (window.title, "\n  ".join(wrong)))
+                for report in still_open:
+                    print("open fault in %r, %s" % (window.title, report), file=sys.stderr)
 
 
 if __name__ == "__main__":
