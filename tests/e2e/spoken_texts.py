@@ -60,11 +60,11 @@ HELP_NOTICE = Spoken("ERROR!", "F1", (
 CD_PROMPT_READ = ("CDROM ERROR dialog", "ENTER CD IN CDROM DRIVE", "OK push button")
 CD_PROMPT = Spoken("CDROM ERROR", "ctrl+r", (
     step(OPEN, *CD_PROMPT_READ),
-    # OK hides the prompt and shows it again: read once, not twice. Still
-    # twice: the window manager hands the activation to the disabled main
-    # window and back, and Qt tells the reader of each change.
-    step(("Return",), *CD_PROMPT_READ, open_fault=True),
-    step(("space",), *CD_PROMPT_READ, open_fault=True),
+    # OK hides the prompt and shows it again: read once, not twice, though
+    # the window manager hands the activation to the disabled main window
+    # and back; and not the main window in between.
+    step(("Return",), *CD_PROMPT_READ, never=(MAIN_FRAME,)),
+    step(("space",), *CD_PROMPT_READ, never=(MAIN_FRAME,)),
     CLOSED,
 ))
 

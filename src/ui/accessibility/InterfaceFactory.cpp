@@ -2,6 +2,7 @@
 
 #include "ui/Control.h"
 #include "ui/TForm.h"
+#include "ui/accessibility/ActivationNews.h"
 #include "ui/accessibility/ComboBoxAccessible.h"
 #include "ui/accessibility/ContainerAccessible.h"
 #include "ui/accessibility/GridAccessible.h"
@@ -96,11 +97,26 @@ QAccessibleInterface* factory(const QString&, QObject* object)
     return nullptr;
 }
 
-// Events that would mislead a reader: the edit field of a combo box has its
-// text selected as the focus comes and unselected as it goes, and a reader
-// would say so before the box's name and on leaving it.
+// Events that would mislead a reader: the focus in a window that cannot be
+// used, and the edit field of a combo box having its text selected as the
+// focus comes and unselected as it goes, which a reader would say before the
+// box's name and on leaving it.
 bool misleads(const QAccessibleEvent& event)
 {
+    const bool activeState = event.type() == QAccessible::StateChanged &&
+                             static_cast<const QAccessibleStateChangeEvent&>(event).changedStates().active;
+    if (deliveringQuietActivation() && (activeState || event.type() == QAccessible::Focus))
+        return true;
+    if (activeState) {
+        auto* window = qobject_cast<QWidget*>(event.object());
+        return window && window->isWindow() && !activeStateIsNews(*window);
+    }
+    // The focus in a window that a modal showing has disabled: the window
+    // manager handed it the activation for a moment (see activationIsNews).
+    if (event.type() == QAccessible::Focus) {
+        auto* widget = qobject_cast<QWidget*>(event.object());
+        return widget && !widget->window()->isEnabled();
+    }
     if (event.type() != QAccessible::TextSelectionChanged)
         return false;
     auto* edit = qobject_cast<QLineEdit*>(event.object());
