@@ -1,15 +1,13 @@
 """What the Orca screen reader says, window by window: one table per window
 of the steps a blind user takes and what each step makes Orca say.
 
-A step is (keys, says, never, open_fault):
+A step is (keys, says, never):
 
   keys   what the user does: xdotool key combinations, OPEN (the window's
          own way of being opened) or CLOSE (its close box)
   says   pieces of speech that must be heard, in this order, each no more
          often than listed: a piece said twice is noise
   never  pieces that must not be heard
-  open_fault  a fault known and not mended yet: the step is heard and its
-         faults reported, and it fails once it passes, to be unmarked
 
 Orca's words are its own ("push button", "page tab"); runs of blanks are
 read as one.
@@ -27,12 +25,12 @@ NEVER = (
     "Text unselected",
 )
 
-Step = collections.namedtuple("Step", "keys says never open_fault")
+Step = collections.namedtuple("Step", "keys says never")
 Spoken = collections.namedtuple("Spoken", "title opened_by steps")
 
 
-def step(keys, *says, never=(), open_fault=False):
-    return Step(keys, says, tuple(never), open_fault)
+def step(keys, *says, never=()):
+    return Step(keys, says, tuple(never))
 
 
 def tab(*says, never=()):

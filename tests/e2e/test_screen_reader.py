@@ -4,7 +4,6 @@ D-Bus session (dbus-run-session), with the accessibility bus and Orca
 started here."""
 
 import os
-import sys
 import unittest
 
 import screen_reader
@@ -120,25 +119,16 @@ class ScreenReaderTest(DisplayTestCase):
         for window in WINDOWS:
             with self.subTest(window.title), self.read_run() as program:
                 self.start_reading(program)
-                wrong, still_open = [], []
+                wrong = []
                 for number, step in enumerate(window.steps):
                     self.speech.mark()
                     self.do(program, window, step.keys)
                     text = self.heard(step.says)
                     found = problems(text, step.says, step.never)
-                    report = "step %d %r:\n    %s\n  heard:\n    %s" % (
-                        number, step.keys, "\n    ".join(found), text.replace("\n", "\n    "))
-                    if step.open_fault:
-                        if not found:
-                            wrong.append("step %d %r is marked as an open fault but passes: unmark it"
-                                         % (number, step.keys))
-                        else:
-                            still_open.append(report)
-                    elif found:
-                        wrong.append(report)
+                    if found:
+                        wrong.append("step %d %r:\n    %s\n  heard:\n    %s"
+                                     % (number, step.keys, "\n    ".join(found), text.replace("\n", "\n    ")))
                 self.assertFalse(wrong, "%r as Orca reads it:\n  %s" % (window.title, "\n  ".join(wrong)))
-                for report in still_open:
-                    print("open fault in %r, %s" % (window.title, report), file=sys.stderr)
 
 
 if __name__ == "__main__":
