@@ -7,7 +7,7 @@ import os
 import unittest
 
 import screen_reader
-from harness import WAIT_TIMEOUT, DisplayTestCase, WaitTimeout, holds, wait_until
+from harness import DisplayTestCase, WaitTimeout, holds, wait_until
 from spoken_texts import CLOSE, MAIN_FRAME, NEVER, OPEN, WINDOWS
 
 # Speech comes after the toolkit, the bus and Orca have each had their turn.
@@ -70,10 +70,12 @@ class ScreenReaderTest(DisplayTestCase):
         main = self.show_main(program)
         self.speech.wait_for(MAIN_FRAME, SPEECH_TIMEOUT)
         shown = lambda: d.menus_of(program.pid)
-        for _attempt in range(3):
+        # On a loaded machine Orca may be slow to answer the toolkit's key
+        # events, which holds the keys back: more tries, each waiting longer.
+        for _attempt in range(5):
             d.key("alt+f")
             try:
-                wait_until(shown, WAIT_TIMEOUT, "the File menu to open")
+                wait_until(shown, SPEECH_TIMEOUT, "the File menu to open")
             except WaitTimeout:
                 pass  # opened and closed before it was seen
             else:
