@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -105,6 +106,11 @@ public:
     // Page controls: shows the next or previous page, wrapping; false for other kinds.
     virtual bool switchPage(bool /*forward*/) { return false; }
 
+    // The radio button among this container's children checked last: checking
+    // another one unchecks only it, not every sibling.
+    QWidget* checkedRadio() const;
+    void setCheckedRadio(QWidget* button);
+
     // --- building, used by the form builder in this order ---
     void attach(TForm* form, Control* parent, QString name);
     // A setting's value (already checked against the kind table). Kinds
@@ -149,6 +155,7 @@ private:
     bool parentFont_ = true;
     QFont ownFont_;
     QColor ownFontColour_;
+    QPointer<QWidget> checkedRadio_;
 
     void startOwnFont();
 };

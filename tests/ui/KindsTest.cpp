@@ -730,6 +730,48 @@ TEST(KindsRadioButton, CheckingOneUnchecksItsSiblingsOnly)
     }
 }
 
+TEST(KindsRadioButton, OfManyCheckedInOneParentTheLastStaysCheckedAndEachLaterCheckUnchecksOnlyTheOneBefore)
+{
+    std::string body;
+    for (int i = 0; i < 5; ++i)
+        body += obj("R" + std::to_string(i), "TRadioButton",
+                    "Top = " + std::to_string(i * 20) + "\nChecked = " + (i == 1 ? "False" : "True") + "\n");
+    auto form = build(body);
+    auto checked = [&] {
+        std::string names;
+        for (int i = 0; i < 5; ++i)
+            if (form->get<TRadioButton>("R" + std::to_string(i))->isChecked())
+                names += "R" + std::to_string(i);
+        return names;
+    };
+    EXPECT_EQ(checked(), "R4");
+    // Unchecked by the program, then another checked: nothing checked comes back.
+    form->get<TRadioButton>("R4")->setChecked(false);
+    form->get<TRadioButton>("R2")->setChecked(true);
+    EXPECT_EQ(checked(), "R2");
+    form->get<TRadioButton>("R0")->setChecked(true);
+    EXPECT_EQ(checked(), "R0");
+    EXPECT_TRUE(form->get("R0")->tabStop());
+    EXPECT_FALSE(form->get("R2")->tabStop());
+}
+
+TEST(KindsRadioButton, TheOneACheckUnchecksIsToldAsQtTellsIt)
+{
+    auto form = shown(kRadioGroups);
+    auto* a1 = form->get<TRadioButton>("A1");
+    std::vector<bool> toggles;
+    QObject::connect(a1, &QAbstractButton::toggled, [&](bool on) { toggles.push_back(on); });
+    click(form->get<QWidget>("A2"));
+    EXPECT_FALSE(a1->isChecked());
+    EXPECT_TRUE(a1->isCheckable());
+    EXPECT_FALSE(a1->tabStop());
+    EXPECT_EQ(toggles, std::vector<bool>{false});
+    // It can be checked again.
+    click(a1);
+    EXPECT_TRUE(a1->isChecked());
+    EXPECT_EQ(toggles, (std::vector<bool>{false, true}));
+}
+
 TEST(KindsRadioButton, ATabStopExactlyWhileChecked)
 {
     struct Case {
