@@ -22,7 +22,7 @@ namespace quelt::bench {
 
 namespace {
 
-const std::vector<int> kSizes{10, 100, 1000, 10000};
+const std::vector<int> kSizes{10, 100, 1000, 3000, 10000};
 
 Application* application = nullptr;
 

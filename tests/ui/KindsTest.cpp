@@ -918,6 +918,35 @@ TEST(KindsPageControl, OneRowOfTabsAndTheActivePageShownEvenWhenLater)
     EXPECT_FALSE(form->get<QWidget>("Page1")->isVisible());
 }
 
+TEST(KindsPageControl, EveryTabTakesItsSizeOnceAllPagesAreInBeforeTheWindowShows)
+{
+    // The tabs measure nothing while the pages go in; asked before the window
+    // first shows, which would lay the tab row out anyway.
+    struct Case {
+        const char* name;
+        std::string pages;
+    };
+    for (const Case& c :
+         {Case{"no captions", obj("P1", "TTabSheet") + obj("P2", "TTabSheet") + obj("P3", "TTabSheet")},
+          Case{"captions", obj("P1", "TTabSheet", "Caption = 'One'\n") + obj("P2", "TTabSheet", "Caption = 'Two'\n") +
+                               obj("P3", "TTabSheet", "Caption = 'Three'\n")}}) {
+        SCOPED_TRACE(c.name);
+        auto form = build(obj("Pages", "TPageControl", "Width = 300\nHeight = 150\n" + c.pages));
+        const QTabBar* bar = form->get<TPageControl>("Pages")->tabBar();
+        ASSERT_EQ(bar->count(), 3);
+        QTabBar reference;
+        reference.setFont(bar->font());
+        reference.setExpanding(false);
+        for (int i = 0; i < 3; ++i)
+            reference.addTab(bar->tabText(i));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_GT(bar->tabRect(i).width(), 0) << i;
+            EXPECT_EQ(bar->tabRect(i).width(), reference.tabRect(i).width()) << i;
+        }
+        EXPECT_GT(bar->sizeHint().height(), 0);
+    }
+}
+
 TEST(KindsPageControl, PageCoordinatesStartAtThePageAreaBelowTheTabs)
 {
     auto form = shown(kPages);

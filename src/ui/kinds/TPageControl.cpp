@@ -5,33 +5,52 @@
 #include "ui/kinds/TTabSheet.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTabBar>
 
 namespace quelt {
 
 namespace {
 
-// The tab row is as tall as the window font's line makes it, also where a
-// vector face with a shorter line draws the captions: the pages keep their place.
+// Qt lays out the whole tab row again at every tab it inserts: while the
+// pages are being added, the tabs measure nothing, and the row is laid out
+// once when they are all in. The tab row is as tall as the window font's line
+// makes it, also where a vector face with a shorter line draws the captions:
+// the pages keep their place.
 class PageTabs : public QTabBar {
+public:
+    PageTabs() : standIn_(look::windowFontDrawnByStandIn()) {}
+
+    void allPagesIn()
+    {
+        filling_ = false;
+        // Measured again at the next layout, which this asks for.
+        QEvent changed(QEvent::FontChange);
+        QCoreApplication::sendEvent(this, &changed);
+    }
+
 protected:
     QSize tabSizeHint(int index) const override
     {
+        if (filling_)
+            return {};
         QSize size = QTabBar::tabSizeHint(index);
-        size.rheight() += look::lineHeight(font()) - fontMetrics().height();
+        if (standIn_)
+            size.rheight() += look::lineHeight(font()) - fontMetrics().height();
         return size;
     }
+
+private:
+    const bool standIn_;
+    bool filling_ = true;
 };
 
 } // namespace
 
 TPageControl::TPageControl(const desc::KindInfo& kind, QWidget* parent) : Windowed<QTabWidget>(kind, parent)
 {
-    // Elsewhere the window font draws the captions, and Qt's own tab row is
-    // that tall already: the replacement, a second tab row built and the
-    // first thrown away, is made only where it changes something.
-    if (look::windowFontDrawnByStandIn())
-        setTabBar(new PageTabs);
+    setTabBar(new PageTabs);
     // Clicking a tab gives the page control the focus.
     tabBar()->setFocusPolicy(Qt::StrongFocus);
     setFocusPolicy(Qt::StrongFocus);
@@ -44,6 +63,12 @@ TPageControl::TPageControl(const desc::KindInfo& kind, QWidget* parent) : Window
 }
 
 void TPageControl::addPage(TTabSheet* page) { addTab(page, QString()); }
+
+void TPageControl::realise(const BuildScale& scale)
+{
+    Control::realise(scale);
+    static_cast<PageTabs*>(tabBar())->allPagesIn();
+}
 
 TTabSheet* TPageControl::activePage() const { return dynamic_cast<TTabSheet*>(currentWidget()); }
 

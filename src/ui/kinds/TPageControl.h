@@ -25,6 +25,8 @@ public:
     bool switchPage(bool forward) override;
 
     void applySetting(desc::SettingId id, const desc::Value& value) override;
+    // Lays out the tab row once all pages are in.
+    void realise(const BuildScale& scale) override;
     void resolveReference(desc::SettingId setting, Control* target) override;
 
 private:
