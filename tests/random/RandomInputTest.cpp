@@ -298,6 +298,12 @@ private:
 
     void act()
     {
+        // Left to chance, the dialogs behind the menus would see few steps:
+        // from the main window, now and then the one seen least opens.
+        if (Form1->isEnabled() && !QApplication::activePopupWidget() && chance(15)) {
+            openTheDialogSeenLeast();
+            return;
+        }
         const int roll = below(100);
         if (roll < 55)
             pressKey();
@@ -307,6 +313,21 @@ private:
             clickSomewhere();
         else
             requestClose();
+    }
+
+    // Chosen from its menu entry, as the user would; its steps run inside its showing.
+    void openTheDialogSeenLeast()
+    {
+        const std::pair<TMenuItem*, const char*> kEntries[] = {
+            {Form1->About, "Form2"},    {Form1->HelpTopics1, "Form3"}, {Form1->Graphics1, "Form4"},
+            {Form1->Manager1, "Form5"}, {Form1->Sound1, "Form6"},      {Form1->MotionVideo1, "Form7"},
+            {Form1->Reset1, "Form8"}};
+        const std::pair<TMenuItem*, const char*>* least = nullptr;
+        for (const auto& entry : kEntries)
+            if (!least || shownSteps[entry.second] < shownSteps[least->second])
+                least = &entry;
+        log("menu " + least->first->name().toStdString() + " for " + least->second);
+        least->first->action()->trigger();
     }
 
     void pressKey()
