@@ -116,6 +116,8 @@ public:
     // A setting's value (already checked against the kind table). Kinds
     // take their own settings and hand the rest on to their base.
     virtual void applySetting(desc::SettingId id, const desc::Value& value);
+    // Told how many children the description holds, before they are made.
+    virtual void childrenToCome(std::size_t /*count*/) {}
     // Orders the windowed children by their Tab order.
     void sortTabOrder();
     // Scales the bounds and realises geometry, font, colour and visibility.

@@ -920,30 +920,32 @@ TEST(KindsPageControl, OneRowOfTabsAndTheActivePageShownEvenWhenLater)
 
 TEST(KindsPageControl, EveryTabTakesItsSizeOnceAllPagesAreInBeforeTheWindowShows)
 {
-    // The tabs measure nothing while the pages go in; asked before the window
-    // first shows, which would lay the tab row out anyway.
-    struct Case {
-        const char* name;
+    // Few pages keep Qt's own tab row; many measure nothing while they go
+    // in. Asked before the window first shows, which would lay the tab row
+    // out anyway.
+    for (int count : {3, 12}) {
+        SCOPED_TRACE(count);
         std::string pages;
-    };
-    for (const Case& c :
-         {Case{"no captions", obj("P1", "TTabSheet") + obj("P2", "TTabSheet") + obj("P3", "TTabSheet")},
-          Case{"captions", obj("P1", "TTabSheet", "Caption = 'One'\n") + obj("P2", "TTabSheet", "Caption = 'Two'\n") +
-                               obj("P3", "TTabSheet", "Caption = 'Three'\n")}}) {
-        SCOPED_TRACE(c.name);
-        auto form = build(obj("Pages", "TPageControl", "Width = 300\nHeight = 150\n" + c.pages));
+        for (int i = 0; i < count; ++i)
+            pages +=
+                obj("P" + std::to_string(i), "TTabSheet", i % 2 ? "Caption = 'Page " + std::to_string(i) + "'\n" : "");
+        auto form = build(obj("Pages", "TPageControl", "Width = 300\nHeight = 150\n" + pages));
         const QTabBar* bar = form->get<TPageControl>("Pages")->tabBar();
-        ASSERT_EQ(bar->count(), 3);
+        ASSERT_EQ(bar->count(), count);
+        EXPECT_FALSE(bar->expanding());
+        EXPECT_TRUE(bar->drawBase());
+        EXPECT_TRUE(bar->usesScrollButtons());
+        EXPECT_EQ(bar->focusPolicy(), Qt::StrongFocus);
         QTabBar reference;
         reference.setFont(bar->font());
         reference.setExpanding(false);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < count; ++i)
             reference.addTab(bar->tabText(i));
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < count; ++i) {
             EXPECT_GT(bar->tabRect(i).width(), 0) << i;
             EXPECT_EQ(bar->tabRect(i).width(), reference.tabRect(i).width()) << i;
         }
-        EXPECT_GT(bar->sizeHint().height(), 0);
+        EXPECT_EQ(bar->sizeHint().height(), reference.sizeHint().height());
     }
 }
 
