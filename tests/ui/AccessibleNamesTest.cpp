@@ -170,7 +170,8 @@ TEST(AccessibleNames, PurposeNamesComeOnceTheMembersAreBoundAndWinOverTheFrames)
 
 // Frames far apart and far out: one wide enough to cover the window many
 // times over, two alike lying on each other, one left of and above the
-// client area; and many small frames around one field each.
+// client area; and many small frames around one field each, so many that
+// the frames are looked up by where they lie.
 TEST(AccessibleNames, FramesAreFoundWhereverTheyLieAndOfEqualOnesTheFirstNames)
 {
     std::string text = formHeader("Probe", "TProbe", "  ClientWidth = 600\n  ClientHeight = 420\n");
@@ -193,10 +194,10 @@ TEST(AccessibleNames, FramesAreFoundWhereverTheyLieAndOfEqualOnesTheFirstNames)
     edit("TwinEdit", 310, 320);
     frame("Above", -300, -300, 200, 200);
     edit("AboveEdit", -250, -250);
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 80; ++i) {
         const std::string n = std::to_string(i);
-        frame("Box" + n, 1000 + i * 130, 1000, 120, 60);
-        edit("BoxEdit" + n, 1010 + i * 130, 1020);
+        frame("Box" + n, 1000 + i % 40 * 130, 1000 + i / 40 * 100, 120, 60);
+        edit("BoxEdit" + n, 1010 + i % 40 * 130, 1020 + i / 40 * 100);
     }
     text += "end\n";
     Descriptions d(app(), {{"TProbe", text}});
@@ -205,7 +206,7 @@ TEST(AccessibleNames, FramesAreFoundWhereverTheyLieAndOfEqualOnesTheFirstNames)
     EXPECT_EQ(nameOf("FarEdit"), "Huge");
     EXPECT_EQ(nameOf("TwinEdit"), "TwinA");
     EXPECT_EQ(nameOf("AboveEdit"), "Above");
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 80; ++i)
         EXPECT_EQ(form.get("BoxEdit" + std::to_string(i))->widget()->accessibleName().toStdString(),
                   "Box" + std::to_string(i));
 }

@@ -50,13 +50,17 @@ void collect(Control& c, std::vector<Control*>& fields, std::vector<const TGroup
 // that a field is compared only with the frames over its top-left corner.
 class FrameIndex {
 public:
-    explicit FrameIndex(const std::vector<const TGroupBox*>& frames)
+    // Few fields and frames are compared each with each, sparing the grid.
+    FrameIndex(const std::vector<const TGroupBox*>& frames, std::size_t fields)
+        : few_(fields * frames.size() <= kFewPairs)
     {
         placed_.reserve(frames.size());
         for (const TGroupBox* frame : frames) {
             const Placement at = placementOf(*frame);
             const int index = int(placed_.size());
             placed_.push_back({frame, at, at.bounds.width() * at.bounds.height()});
+            if (few_)
+                continue;
             // A square beyond each edge, so that empty and reversed bounds lie inside too.
             const QRect r = at.bounds.normalized();
             const int left = cell(r.left()) - 1, right = cell(std::max(r.left(), r.right())) + 1;
@@ -82,6 +86,11 @@ public:
                 (!best || f.area < best->area || (f.area == best->area && &f < best)))
                 best = &f;
         };
+        if (few_) {
+            for (std::size_t index = 0; index < placed_.size(); ++index)
+                consider(int(index));
+            return best ? best->frame : nullptr;
+        }
         const QPoint corner = field.bounds.normalized().topLeft();
         if (auto it = cells_.find({field.space, cell(corner.x()), cell(corner.y())}); it != cells_.end())
             for (int index : it->second)
@@ -92,8 +101,9 @@ public:
     }
 
 private:
-    static constexpr int kCell = 128;         // pixels
-    static constexpr qint64 kMostCells = 100; // a frame over more squares is compared with every field
+    static constexpr std::size_t kFewPairs = 4096; // fields times frames
+    static constexpr int kCell = 128;              // pixels
+    static constexpr qint64 kMostCells = 100;      // a frame over more squares is compared with every field
     static int cell(int v) { return v >= 0 ? v / kCell : -((-v + kCell - 1) / kCell); }
 
     struct Placed {
@@ -113,6 +123,7 @@ private:
                    (std::size_t(unsigned(k.y)) << 32);
         }
     };
+    const bool few_;
     std::vector<Placed> placed_;
     std::vector<int> large_;
     std::unordered_map<Key, std::vector<int>, KeyHash> cells_;
@@ -125,7 +136,7 @@ void nameFieldsByFrames(TForm& form)
     collect(form, fields, frames);
     if (fields.empty() || frames.empty())
         return;
-    const FrameIndex index(frames);
+    const FrameIndex index(frames, fields.size());
     for (Control* field : fields) {
         QWidget* w = field->widget();
         if (!w || !w->accessibleName().isEmpty())
