@@ -16,10 +16,15 @@
 #include "ui/kinds/TRadioGroup.h"
 #include "ui/kinds/TTabSheet.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QFontMetrics>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QtTest/QTest>
 
@@ -486,6 +491,57 @@ TEST(KindsBitBtn, WithSeveralGlyphsTheFirstIsShown)
     ASSERT_EQ(glyph.size(), QSize(9, 7));
     EXPECT_EQ(glyph.pixel(1, 1), kRed);
     EXPECT_EQ(countOf(glyph, glyph.rect(), kBlue), 0);
+}
+
+// Whether any of Qt's image plugins is mapped into this process (each test runs in a process of its own).
+bool imagePluginsMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
+    return maps.readAll().contains("/imageformats/");
+}
+
+TEST(KindsBitBtn, NeitherAGlyphNorAMenuBarLoadsAnImagePlugin)
+{
+    // A red 2 x 2 bitmap file, written by hand: Qt's writer would load the plugins itself.
+    QByteArray file;
+    auto put = [&](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            file.append(char((v >> (8 * i)) & 0xFF));
+    };
+    file.append("BM");
+    put(54 + 16, 4), put(0, 4), put(54, 4);
+    put(40, 4), put(2, 4), put(2, 4), put(1, 2), put(24, 2), put(0, 4), put(16, 4), put(2835, 4), put(2835, 4);
+    put(0, 4), put(0, 4);
+    for (int row = 0; row < 2; ++row)
+        put(0xFF0000, 3), put(0xFF0000, 3), put(0, 2);
+    QByteArray data;
+    for (int i = 0; i < 4; ++i)
+        data.append(char((file.size() >> (8 * i)) & 0xFF));
+    data.append(file);
+    const std::string glyph = "Glyph.Data = {" + data.toHex().toUpper().toStdString() + "}\n";
+    ASSERT_FALSE(imagePluginsMapped()) << "loaded before the window is built";
+    auto form = build(obj("Menu", "TMainMenu", obj("File", "TMenuItem", "Caption = '&File'\n")) +
+                      obj("Bit", "TBitBtn", "Caption = 'OK'\n" + glyph));
+    EXPECT_FALSE(imagePluginsMapped());
+    EXPECT_FALSE(form->get<TBitBtn>("Bit")->icon().isNull());
+}
+
+TEST(KindsBitBtn, TheMenuBarsExtensionArrowIsQtsOwn)
+{
+    std::unique_ptr<QStyle> qt(QStyleFactory::create(QStringLiteral("Windows")));
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction);
+        QStyleOption option;
+        option.direction = direction;
+        const QIcon theirs = qt->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option);
+        const QIcon mine = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option);
+        ASSERT_FALSE(theirs.availableSizes().isEmpty());
+        EXPECT_EQ(mine.availableSizes(), theirs.availableSizes());
+        for (const QSize& size : theirs.availableSizes())
+            EXPECT_EQ(mine.pixmap(size).toImage(), theirs.pixmap(size).toImage()) << size.width();
+        EXPECT_EQ(mine.pixmap(QSize(12, 12)).toImage(), theirs.pixmap(QSize(12, 12)).toImage()) << "between sizes";
+    }
 }
 
 TEST(KindsBitBtn, BrokenPictureDataFailsTheBuild)
