@@ -119,8 +119,9 @@ TEST(RandomInputSettings, ANumberIsTakenWholeOrRefused)
         const Number n = parseNumber("QUELT_RANDOM_STEPS", c.text, 7, c.least, c.most);
         EXPECT_EQ(n.refused.empty(), c.taken) << n.refused;
         EXPECT_EQ(n.value, c.value);
-        if (!c.taken)
+        if (!c.taken) {
             EXPECT_EQ(n.refused.rfind(std::string("QUELT_RANDOM_STEPS=") + c.text + " is refused", 0), 0u) << n.refused;
+        }
     }
 }
 
