@@ -23,6 +23,8 @@ public:
 
     bool takesTypedCharacters() const override { return true; }
     bool usesArrowKeys() const override { return true; }
+    bool hasDropDownList() const override { return true; }
+    void closeDropDownList() override { hidePopup(); }
 
     void applySetting(desc::SettingId id, const desc::Value& value) override;
     void realise(const BuildScale& scale) override;
