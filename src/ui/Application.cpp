@@ -9,6 +9,7 @@
 #include "ui/PointerRouter.h"
 #include "ui/SessionEndWatcher.h"
 #include "ui/TForm.h"
+#include "ui/accessibility/ActivationNews.h"
 #include "ui/accessibility/InterfaceFactory.h"
 #include "ui/workarounds/DeepVisual.h"
 
@@ -159,6 +160,13 @@ bool Application::notify(QObject* receiver, QEvent* event)
 {
     // Failures must not cross Qt's event dispatch: they end here, shown.
     try {
+        if (event->spontaneous() && !activationIsNews(receiver, *event)) {
+            // Delivered as the program's own event: Qt tells assistive
+            // technology only of the window system's.
+            QEvent quiet(event->type());
+            const QuietActivation quietly;
+            return QApplication::notify(receiver, &quiet);
+        }
         return QApplication::notify(receiver, event);
     } catch (...) {
         handleFailure(std::current_exception());

@@ -2,6 +2,7 @@
 
 #include "ui/ClassicLook.h"
 #include "ui/FocusChain.h"
+#include "ui/accessibility/DrawnParts.h"
 #include "ui/kinds/TTabSheet.h"
 
 #include <QApplication>
@@ -72,6 +73,8 @@ void TPageControl::useTabs(QTabBar* replacement)
         setTabBar(replacement);
     // Clicking a tab gives the page control the focus.
     tabBar()->setFocusPolicy(Qt::StrongFocus);
+    // A reader says the open page's tab when the row takes the focus.
+    announceFocusedPartOnFocus(tabBar());
     tabBar()->setExpanding(false);
     tabBar()->setDrawBase(true);
     setUsesScrollButtons(true);
