@@ -36,10 +36,12 @@ void Figures::printRatio(const std::string& what, const std::string& numerator, 
 void Figures::printExponent(const std::string& family, const std::vector<int>& sizes) const
 {
     std::vector<double> x, y;
+    std::vector<int> measured;
     for (int n : sizes)
         if (double s = seconds(family + "/" + std::to_string(n)); s > 0) {
             x.push_back(std::log(double(n)));
             y.push_back(std::log(s));
+            measured.push_back(n);
         }
     if (x.size() < 2)
         return;
@@ -51,9 +53,15 @@ void Figures::printExponent(const std::string& family, const std::vector<int>& s
     double sxy = 0, sxx = 0;
     for (std::size_t i = 0; i < x.size(); ++i)
         sxy += (x[i] - mx) * (y[i] - my), sxx += (x[i] - mx) * (x[i] - mx);
+    // The last decade: from a tenth of the largest size measured, or the size before it.
     const std::size_t k = x.size() - 1;
-    const double last = (y[k] - y[k - 1]) / (x[k] - x[k - 1]);
-    std::printf("%-44s %7.3f  (last decade %.3f; linear is 1)\n", (family + " exponent").c_str(), sxy / sxx, last);
+    std::size_t from = k - 1;
+    for (std::size_t i = 0; i < k; ++i)
+        if (measured[i] * 10 == measured[k])
+            from = i;
+    const double last = (y[k] - y[from]) / (x[k] - x[from]);
+    std::printf("%-44s %7.3f  (last decade %d -> %d: %.3f; to reach: at most 1.15)\n", (family + " exponent").c_str(),
+                sxy / sxx, measured[from], measured[k], last);
 }
 
 } // namespace quelt::bench

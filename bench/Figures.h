@@ -19,7 +19,8 @@ public:
 
     void printRatio(const std::string& what, const std::string& numerator, const std::string& denominator,
                     double target) const;
-    // The exponent k of time ~ n^k, fitted over every size and over the last decade only.
+    // The exponent k of time ~ n^k, fitted over every size, and over the last decade only
+    // (from a tenth of the largest size).
     void printExponent(const std::string& family, const std::vector<int>& sizes) const;
 
 private:

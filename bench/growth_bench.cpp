@@ -1,6 +1,8 @@
 // How the costs grow: synthetic windows of 10 to 10,000 controls in nested
-// frames, pages and radio groups. Parsing, building, the Tab sequence and a
-// full Tab cycle must grow linearly.
+// frames, pages and radio groups, and two shapes that pile everything into
+// one parent: pages in one page control, checked radio buttons in one
+// window. Parsing, building, the Tab sequence and a full Tab cycle must grow
+// linearly.
 #include "Benchmarks.h"
 #include "Figures.h"
 
@@ -20,7 +22,7 @@ namespace quelt::bench {
 
 namespace {
 
-const std::vector<int> kSizes{10, 100, 1000, 10000};
+const std::vector<int> kSizes{10, 100, 1000, 3000, 10000};
 
 Application* application = nullptr;
 
@@ -84,12 +86,51 @@ Synthetic synthetic(int controls)
     return s;
 }
 
-const Synthetic& syntheticOf(int controls)
+// One page control of `pages` pages, each with its caption.
+Synthetic manyPages(int pages)
 {
-    static std::map<int, Synthetic> made;
-    auto it = made.find(controls);
+    Synthetic s;
+    s.declares.className = "TGrowth";
+    s.declares.members.push_back("Pages");
+    s.text = probe::formHeader("Growth", "TGrowth", "  ClientWidth = 800\n  ClientHeight = 600\n") +
+             "object Pages: TPageControl\nLeft = 0\nTop = 0\nWidth = 800\nHeight = 600\n";
+    for (int p = 0; p < pages; ++p) {
+        const std::string n = std::to_string(p);
+        s.declares.members.push_back("Sheet" + n);
+        s.text += "object Sheet" + n + ": TTabSheet\nCaption = 'Page " + n + "'\nend\n";
+    }
+    s.text += "end\nend\n";
+    return s;
+}
+
+// `radios` radio buttons in the window itself, each checked in turn.
+Synthetic manyCheckedRadios(int radios)
+{
+    Synthetic s;
+    s.declares.className = "TGrowth";
+    s.text = probe::formHeader("Growth", "TGrowth", "  ClientWidth = 800\n  ClientHeight = 600\n");
+    for (int r = 0; r < radios; ++r) {
+        const std::string n = std::to_string(r);
+        s.declares.members.push_back("Radio" + n);
+        s.text += "object Radio" + n + ": TRadioButton\nLeft = " + std::to_string(8 + (r % 8) * 96) +
+                  "\nTop = " + std::to_string(8 + (r / 8) % 30 * 19) +
+                  "\nWidth = 90\nHeight = 17\nCaption = 'Radio'\nChecked = True\nend\n";
+    }
+    s.text += "end\n";
+    return s;
+}
+
+enum class Shape { Mixed, Pages, Radios };
+
+const Synthetic& syntheticOf(int controls, Shape shape = Shape::Mixed)
+{
+    static std::map<std::pair<Shape, int>, Synthetic> made;
+    auto it = made.find({shape, controls});
     if (it == made.end())
-        it = made.emplace(controls, synthetic(controls)).first;
+        it = made.emplace(std::pair{shape, controls}, shape == Shape::Pages    ? manyPages(controls)
+                                                      : shape == Shape::Radios ? manyCheckedRadios(controls)
+                                                                               : synthetic(controls))
+                 .first;
     return it->second;
 }
 
@@ -111,6 +152,14 @@ void parse(benchmark::State& state)
 void build(benchmark::State& state)
 {
     const Synthetic& s = syntheticOf(int(state.range(0)));
+    probe::Descriptions source(*application, {{"TGrowth", s.text}});
+    timeBuilds(state, [&] { return buildSynthetic(s); });
+}
+
+template <Shape shape>
+void buildShape(benchmark::State& state)
+{
+    const Synthetic& s = syntheticOf(int(state.range(0)), shape);
     probe::Descriptions source(*application, {{"TGrowth", s.text}});
     timeBuilds(state, [&] { return buildSynthetic(s); });
 }
@@ -166,11 +215,14 @@ void registerGrowthBenchmarks(Application& app)
     benchmark::RegisterBenchmark("Growth/Build", build)->Apply(sized);
     benchmark::RegisterBenchmark("Growth/TabSequence", tabSequence)->Apply(sized);
     benchmark::RegisterBenchmark("Growth/TabCycle", tabCycle)->Apply(sized);
+    benchmark::RegisterBenchmark("Growth/BuildPages", buildShape<Shape::Pages>)->Apply(sized);
+    benchmark::RegisterBenchmark("Growth/BuildCheckedRadios", buildShape<Shape::Radios>)->Apply(sized);
 }
 
 void printGrowthFigures(const Figures& figures)
 {
-    for (const char* family : {"Growth/Parse", "Growth/Build", "Growth/TabSequence", "Growth/TabCycle"})
+    for (const char* family : {"Growth/Parse", "Growth/Build", "Growth/TabSequence", "Growth/TabCycle",
+                               "Growth/BuildPages", "Growth/BuildCheckedRadios"})
         figures.printExponent(family, kSizes);
 }
 

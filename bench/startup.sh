@@ -22,6 +22,6 @@ bi=$(instructions bare "$build/bench/bare_qt_probe")
 qm=$(peak "$build/bench/quelt_startup_probe")
 bm=$(peak "$build/bench/bare_qt_probe")
 echo "instructions to the first frame and exit: quelt $qi, bare Qt $bi"
-awk -v a="$qi" -v b="$bi" 'BEGIN {printf "  ratio %.3f (to reach: at most 1.15)\n", a / b}'
+awk -v a="$qi" -v b="$bi" 'BEGIN {printf "  ratio %.3f (to reach: at most 1.08)\n", a / b}'
 echo "peak memory: quelt $qm KiB, bare Qt $bm KiB"
-awk -v a="$qm" -v b="$bm" 'BEGIN {printf "  quelt uses %.2f MiB more, ratio %.3f (to reach: at most 4 MiB more)\n", (a - b) / 1024, a / b}'
+awk -v a="$qm" -v b="$bm" 'BEGIN {printf "  quelt uses %.2f MiB more, ratio %.3f (to reach: at most 3 MiB more)\n", (a - b) / 1024, a / b}'

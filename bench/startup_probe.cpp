@@ -27,13 +27,9 @@ public:
 
 int main(int, char** argv)
 {
-    int code = 0;
-    {
-        quelt::Application app(argv[0]);
-        FirstFrame watch;
-        app.installEventFilter(&watch);
-        code = quelt::runProgram(app);
-    }
-    printPeakMemory();
-    return code;
+    // Ended as the program's executable ends.
+    auto* app = new quelt::Application(argv[0]);
+    FirstFrame watch;
+    app->installEventFilter(&watch);
+    quelt::runProgramToItsEnd(app, [] { printPeakMemory(); });
 }

@@ -122,7 +122,7 @@ void registerWindowBenchmarks(Application& app)
 void printWindowFigures(const Figures& figures)
 {
     figures.printRatio("graphics dialog: description / hand-written", "Build/TForm4", "Graphics/ByHand", 1.2);
-    figures.printRatio("graphics dialog: description / form loader", "Build/TForm4", "Graphics/ByFormLoader", 0.35);
+    figures.printRatio("graphics dialog: description / form loader", "Build/TForm4", "Graphics/ByFormLoader", 0.30);
 }
 
 } // namespace quelt::bench

@@ -1,5 +1,8 @@
 #include "ui/Application.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "ui/ClassicLook.h"
 #include "ui/Exception.h"
 #include "ui/KeyRouter.h"
@@ -191,6 +194,19 @@ void Application::exitProcess(int code)
     cleanUp();
     std::fflush(nullptr);
     std::_Exit(code);
+}
+
+bool Application::teardownNeeded()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard->ownsClipboard() || clipboard->ownsSelection();
 }
 
 void Application::watchSessionEnd()

@@ -77,6 +77,12 @@ public:
     void cleanUp();
     // Ends the process at once after the clean-up.
     [[noreturn]] void exitProcess(int code);
+    // Whether the process must take its windows and Qt down before it ends:
+    // under the leak checkers, which look at what is left, and while the
+    // program holds the clipboard or the selection, which Qt hands to the
+    // desktop's clipboard keeper as it goes down. Otherwise the process's end
+    // gives back everything at once.
+    static bool teardownNeeded();
     // Log-off, shutdown and termination signals end the program as an ordinary end.
     void watchSessionEnd();
 

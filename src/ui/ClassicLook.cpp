@@ -1,11 +1,14 @@
 #include "ui/ClassicLook.h"
 
+#include "ui/workarounds/ExtensionArrowIcon.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 #include <array>
 #include <string_view>
@@ -27,6 +30,13 @@ public:
         if (hint == SH_UnderlineShortcut)
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, ret);
+    }
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton)
+            return workarounds::extensionArrowIcon((option ? option->direction : QGuiApplication::layoutDirection()) ==
+                                                   Qt::RightToLeft);
+        return QProxyStyle::standardIcon(icon, option, widget);
     }
 };
 

@@ -225,6 +225,10 @@ void Control::applySetting(desc::SettingId id, const desc::Value& v)
                            std::string(kindName()));
 }
 
+QWidget* Control::checkedRadio() const { return checkedRadio_; }
+
+void Control::setCheckedRadio(QWidget* button) { checkedRadio_ = button; }
+
 void Control::sortTabOrder()
 {
     // Stored TabOrder values take their positions; the others take the free

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -108,11 +109,18 @@ public:
     // Page controls: shows the next or previous page, wrapping; false for other kinds.
     virtual bool switchPage(bool /*forward*/) { return false; }
 
+    // The radio button among this container's children checked last: checking
+    // another one unchecks only it, not every sibling.
+    QWidget* checkedRadio() const;
+    void setCheckedRadio(QWidget* button);
+
     // --- building, used by the form builder in this order ---
     void attach(TForm* form, Control* parent, QString name);
     // A setting's value (already checked against the kind table). Kinds
     // take their own settings and hand the rest on to their base.
     virtual void applySetting(desc::SettingId id, const desc::Value& value);
+    // Told how many children the description holds, before they are made.
+    virtual void childrenToCome(std::size_t /*count*/) {}
     // Orders the windowed children by their Tab order.
     void sortTabOrder();
     // Scales the bounds and realises geometry, font, colour and visibility.
@@ -152,6 +160,7 @@ private:
     bool parentFont_ = true;
     QFont ownFont_;
     QColor ownFontColour_;
+    QPointer<QWidget> checkedRadio_;
 
     void startOwnFont();
 };

@@ -109,6 +109,8 @@ void FormBuilder::applySettings(Control& control, const desc::DescriptionObject&
 
 void FormBuilder::createChildren(Control& parent, const desc::DescriptionObject& description)
 {
+    if (!description.children.empty())
+        parent.childrenToCome(description.children.size());
     for (const desc::DescriptionObject& child : description.children) {
         const desc::KindInfo& kind = desc::kindOf(child);
         std::unique_ptr<Control> created = createControl(kind, parent);

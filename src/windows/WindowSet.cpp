@@ -1,5 +1,8 @@
 #include "windows/WindowSet.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "ui/Application.h"
 #include "ui/SessionEndWatcher.h"
 #include "windows/Unit1.h"
@@ -25,7 +28,9 @@ void buildWindowSet(Application& app)
     app.buildWindow(Form8);
 }
 
-int runProgram(Application& app)
+namespace {
+
+int runProgram(Application& app, bool teardownLeftToTheEnd)
 {
     app.watchSessionEnd();
     int exitCode = 0;
@@ -40,9 +45,32 @@ int runProgram(Application& app)
         app.showFailure(QStringLiteral("An unexpected failure occurred"));
         exitCode = 1;
     }
+    if (teardownLeftToTheEnd && !Application::teardownNeeded()) {
+        SessionEndWatcher::endingInOrder();
+        return exitCode;
+    }
     app.cleanUp();
     SessionEndWatcher::endingInOrder();
     return exitCode;
+}
+
+} // namespace
+
+int runProgram(Application& app) { return runProgram(app, false); }
+
+void runProgramToItsEnd(Application* app, const std::function<void()>& atEnd)
+{
+    const int code = runProgram(*app, true);
+    if (Application::teardownNeeded()) {
+        delete app;
+        if (atEnd)
+            atEnd();
+        std::exit(code);
+    }
+    if (atEnd)
+        atEnd();
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 } // namespace quelt

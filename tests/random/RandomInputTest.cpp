@@ -25,8 +25,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <limits>
 #include <map>
 #include <random>
 #include <sstream>
@@ -70,14 +73,56 @@ const Key kKeys[] = {
     {Qt::Key_F10, Qt::NoModifier, "F10"},
 };
 
-long environmentNumber(const char* name, long fallback)
+// A whole number from the environment: `fallback` when unset; a value that
+// is not a number from `least` to `most`, digits only, is refused, so that a
+// replay never runs something else.
+struct Number {
+    std::uint64_t value = 0;
+    std::string refused; // why, naming the variable; empty when taken
+};
+
+Number parseNumber(const char* name, const QByteArray& text, std::uint64_t fallback, std::uint64_t least,
+                   std::uint64_t most)
 {
-    const QByteArray text = qgetenv(name);
     if (text.isEmpty())
-        return fallback;
-    bool ok = false;
-    const long value = text.toLong(&ok);
-    return ok ? value : fallback;
+        return {fallback, {}};
+    std::uint64_t value = 0;
+    const char* end = text.constData() + text.size();
+    const auto [stop, error] = std::from_chars(text.constData(), end, value);
+    if (error == std::errc() && stop == end && value >= least && value <= most)
+        return {value, {}};
+    return {0, std::string(name) + "=" + text.toStdString() + " is refused: it must be a whole number from " +
+                   std::to_string(least) + " to " + std::to_string(most)};
+}
+
+Number environmentNumber(const char* name, std::uint64_t fallback, std::uint64_t least, std::uint64_t most)
+{
+    return parseNumber(name, qgetenv(name), fallback, least, most);
+}
+
+TEST(RandomInputSettings, ANumberIsTakenWholeOrRefused)
+{
+    constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
+    struct Case {
+        const char* text;
+        std::uint64_t least, most;
+        bool taken;
+        std::uint64_t value;
+    };
+    for (const Case& c :
+         {Case{"", 0, kMost, true, 7}, Case{"0", 0, kMost, true, 0}, Case{"42", 0, kMost, true, 42},
+          Case{"18446744073709551615", 0, kMost, true, kMost}, Case{"18446744073709551616", 0, kMost, false, 0},
+          Case{"abc", 0, kMost, false, 0}, Case{"12abc", 0, kMost, false, 0}, Case{" 12", 0, kMost, false, 0},
+          Case{"-1", 0, kMost, false, 0}, Case{"+1", 0, kMost, false, 0}, Case{"0", 1, 1000, false, 0},
+          Case{"1001", 1, 1000, false, 0}, Case{"1000", 1, 1000, true, 1000}}) {
+        SCOPED_TRACE(c.text);
+        const Number n = parseNumber("QUELT_RANDOM_STEPS", c.text, 7, c.least, c.most);
+        EXPECT_EQ(n.refused.empty(), c.taken) << n.refused;
+        EXPECT_EQ(n.value, c.value);
+        if (!c.taken) {
+            EXPECT_EQ(n.refused.rfind(std::string("QUELT_RANDOM_STEPS=") + c.text + " is refused", 0), 0u) << n.refused;
+        }
+    }
 }
 
 // One run of the program, driven by steps that each schedule the next before
@@ -254,6 +299,12 @@ private:
 
     void act()
     {
+        // Left to chance, the dialogs behind the menus would see few steps:
+        // from the main window, now and then the one seen least opens.
+        if (Form1->isEnabled() && !QApplication::activePopupWidget() && chance(15)) {
+            openTheDialogSeenLeast();
+            return;
+        }
         const int roll = below(100);
         if (roll < 55)
             pressKey();
@@ -263,6 +314,21 @@ private:
             clickSomewhere();
         else
             requestClose();
+    }
+
+    // Chosen from its menu entry, as the user would; its steps run inside its showing.
+    void openTheDialogSeenLeast()
+    {
+        const std::pair<TMenuItem*, const char*> kEntries[] = {
+            {Form1->About, "Form2"},    {Form1->HelpTopics1, "Form3"}, {Form1->Graphics1, "Form4"},
+            {Form1->Manager1, "Form5"}, {Form1->Sound1, "Form6"},      {Form1->MotionVideo1, "Form7"},
+            {Form1->Reset1, "Form8"}};
+        const std::pair<TMenuItem*, const char*>* least = nullptr;
+        for (const auto& entry : kEntries)
+            if (!least || shownSteps[entry.second] < shownSteps[least->second])
+                least = &entry;
+        log("menu " + least->first->name().toStdString() + " for " + least->second);
+        least->first->action()->trigger();
     }
 
     void pressKey()
@@ -389,11 +455,18 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 TEST(RandomInput, KeepsOneDialogAtATimeAndEndsWithCode0)
 {
     previousHandler = qInstallMessageHandler(quietOffscreen);
-    const unsigned long start =
-        static_cast<unsigned long>(environmentNumber("QUELT_RANDOM_SEED", std::random_device{}()));
-    long stepsLeft = environmentNumber("QUELT_RANDOM_STEPS", 40000);
+    const Number seed =
+        environmentNumber("QUELT_RANDOM_SEED", std::random_device{}(), 0, std::numeric_limits<std::uint64_t>::max());
+    const Number length = environmentNumber("QUELT_RANDOM_STEPS", 40000, 1, std::numeric_limits<long>::max());
+    for (const Number* n : {&seed, &length})
+        if (!n->refused.empty()) {
+            qInstallMessageHandler(previousHandler);
+            FAIL() << n->refused;
+        }
+    const std::uint64_t start = seed.value;
+    long stepsLeft = long(length.value);
     const long steps = stepsLeft;
-    std::printf("random input: %ld steps from QUELT_RANDOM_SEED=%lu\n", steps, start);
+    std::printf("random input: %ld steps from QUELT_RANDOM_SEED=%llu\n", steps, static_cast<unsigned long long>(start));
     std::fflush(stdout);
     std::mt19937_64 random(start);
     std::vector<std::string> failures;

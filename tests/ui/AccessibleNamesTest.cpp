@@ -168,4 +168,47 @@ TEST(AccessibleNames, PurposeNamesComeOnceTheMembersAreBoundAndWinOverTheFrames)
     EXPECT_EQ(probe.nameOf("OuterCombo"), "Outer") << "the other fields are named by their frames still";
 }
 
+// Frames far apart and far out: one wide enough to cover the window many
+// times over, two alike lying on each other, one left of and above the
+// client area; and many small frames around one field each, so many that
+// the frames are looked up by where they lie.
+TEST(AccessibleNames, FramesAreFoundWhereverTheyLieAndOfEqualOnesTheFirstNames)
+{
+    std::string text = formHeader("Probe", "TProbe", "  ClientWidth = 600\n  ClientHeight = 420\n");
+    std::vector<std::string> members;
+    auto frame = [&](const std::string& name, int x, int y, int w, int h) {
+        members.push_back(name);
+        text += "object " + name + ": TGroupBox\nLeft = " + std::to_string(x) + "\nTop = " + std::to_string(y) +
+                "\nWidth = " + std::to_string(w) + "\nHeight = " + std::to_string(h) + "\nCaption = '" + name +
+                "'\nend\n";
+    };
+    auto edit = [&](const std::string& name, int x, int y) {
+        members.push_back(name);
+        text += "object " + name + ": TEdit\nLeft = " + std::to_string(x) + "\nTop = " + std::to_string(y) +
+                "\nWidth = 40\nHeight = 21\nend\n";
+    };
+    frame("Huge", 0, 0, 16000, 16000);
+    edit("FarEdit", 15000, 15000);
+    frame("TwinA", 300, 300, 100, 60);
+    frame("TwinB", 300, 300, 100, 60);
+    edit("TwinEdit", 310, 320);
+    frame("Above", -300, -300, 200, 200);
+    edit("AboveEdit", -250, -250);
+    for (int i = 0; i < 80; ++i) {
+        const std::string n = std::to_string(i);
+        frame("Box" + n, 1000 + i % 40 * 130, 1000 + i / 40 * 100, 120, 60);
+        edit("BoxEdit" + n, 1010 + i % 40 * 130, 1020 + i / 40 * 100);
+    }
+    text += "end\n";
+    Descriptions d(app(), {{"TProbe", text}});
+    ProbeForm form(&app(), {"TProbe", members, {}});
+    auto nameOf = [&](const char* name) { return form.get(name)->widget()->accessibleName().toStdString(); };
+    EXPECT_EQ(nameOf("FarEdit"), "Huge");
+    EXPECT_EQ(nameOf("TwinEdit"), "TwinA");
+    EXPECT_EQ(nameOf("AboveEdit"), "Above");
+    for (int i = 0; i < 80; ++i)
+        EXPECT_EQ(form.get("BoxEdit" + std::to_string(i))->widget()->accessibleName().toStdString(),
+                  "Box" + std::to_string(i));
+}
+
 } // namespace

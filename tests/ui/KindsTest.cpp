@@ -16,10 +16,15 @@
 #include "ui/kinds/TRadioGroup.h"
 #include "ui/kinds/TTabSheet.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QFontMetrics>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QtTest/QTest>
 
@@ -488,6 +493,57 @@ TEST(KindsBitBtn, WithSeveralGlyphsTheFirstIsShown)
     EXPECT_EQ(countOf(glyph, glyph.rect(), kBlue), 0);
 }
 
+// Whether any of Qt's image plugins is mapped into this process (each test runs in a process of its own).
+bool imagePluginsMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
+    return maps.readAll().contains("/imageformats/");
+}
+
+TEST(KindsBitBtn, NeitherAGlyphNorAMenuBarLoadsAnImagePlugin)
+{
+    // A red 2 x 2 bitmap file, written by hand: Qt's writer would load the plugins itself.
+    QByteArray file;
+    auto put = [&](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            file.append(char((v >> (8 * i)) & 0xFF));
+    };
+    file.append("BM");
+    put(54 + 16, 4), put(0, 4), put(54, 4);
+    put(40, 4), put(2, 4), put(2, 4), put(1, 2), put(24, 2), put(0, 4), put(16, 4), put(2835, 4), put(2835, 4);
+    put(0, 4), put(0, 4);
+    for (int row = 0; row < 2; ++row)
+        put(0xFF0000, 3), put(0xFF0000, 3), put(0, 2);
+    QByteArray data;
+    for (int i = 0; i < 4; ++i)
+        data.append(char((file.size() >> (8 * i)) & 0xFF));
+    data.append(file);
+    const std::string glyph = "Glyph.Data = {" + data.toHex().toUpper().toStdString() + "}\n";
+    ASSERT_FALSE(imagePluginsMapped()) << "loaded before the window is built";
+    auto form = build(obj("Menu", "TMainMenu", obj("File", "TMenuItem", "Caption = '&File'\n")) +
+                      obj("Bit", "TBitBtn", "Caption = 'OK'\n" + glyph));
+    EXPECT_FALSE(imagePluginsMapped());
+    EXPECT_FALSE(form->get<TBitBtn>("Bit")->icon().isNull());
+}
+
+TEST(KindsBitBtn, TheMenuBarsExtensionArrowIsQtsOwn)
+{
+    std::unique_ptr<QStyle> qt(QStyleFactory::create(QStringLiteral("Windows")));
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction);
+        QStyleOption option;
+        option.direction = direction;
+        const QIcon theirs = qt->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option);
+        const QIcon mine = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option);
+        ASSERT_FALSE(theirs.availableSizes().isEmpty());
+        EXPECT_EQ(mine.availableSizes(), theirs.availableSizes());
+        for (const QSize& size : theirs.availableSizes())
+            EXPECT_EQ(mine.pixmap(size).toImage(), theirs.pixmap(size).toImage()) << size.width();
+        EXPECT_EQ(mine.pixmap(QSize(12, 12)).toImage(), theirs.pixmap(QSize(12, 12)).toImage()) << "between sizes";
+    }
+}
+
 TEST(KindsBitBtn, BrokenPictureDataFailsTheBuild)
 {
     struct Case {
@@ -730,6 +786,48 @@ TEST(KindsRadioButton, CheckingOneUnchecksItsSiblingsOnly)
     }
 }
 
+TEST(KindsRadioButton, OfManyCheckedInOneParentTheLastStaysCheckedAndEachLaterCheckUnchecksOnlyTheOneBefore)
+{
+    std::string body;
+    for (int i = 0; i < 5; ++i)
+        body += obj("R" + std::to_string(i), "TRadioButton",
+                    "Top = " + std::to_string(i * 20) + "\nChecked = " + (i == 1 ? "False" : "True") + "\n");
+    auto form = build(body);
+    auto checked = [&] {
+        std::string names;
+        for (int i = 0; i < 5; ++i)
+            if (form->get<TRadioButton>("R" + std::to_string(i))->isChecked())
+                names += "R" + std::to_string(i);
+        return names;
+    };
+    EXPECT_EQ(checked(), "R4");
+    // Unchecked by the program, then another checked: nothing checked comes back.
+    form->get<TRadioButton>("R4")->setChecked(false);
+    form->get<TRadioButton>("R2")->setChecked(true);
+    EXPECT_EQ(checked(), "R2");
+    form->get<TRadioButton>("R0")->setChecked(true);
+    EXPECT_EQ(checked(), "R0");
+    EXPECT_TRUE(form->get("R0")->tabStop());
+    EXPECT_FALSE(form->get("R2")->tabStop());
+}
+
+TEST(KindsRadioButton, TheOneACheckUnchecksIsToldAsQtTellsIt)
+{
+    auto form = shown(kRadioGroups);
+    auto* a1 = form->get<TRadioButton>("A1");
+    std::vector<bool> toggles;
+    QObject::connect(a1, &QAbstractButton::toggled, [&](bool on) { toggles.push_back(on); });
+    click(form->get<QWidget>("A2"));
+    EXPECT_FALSE(a1->isChecked());
+    EXPECT_TRUE(a1->isCheckable());
+    EXPECT_FALSE(a1->tabStop());
+    EXPECT_EQ(toggles, std::vector<bool>{false});
+    // It can be checked again.
+    click(a1);
+    EXPECT_TRUE(a1->isChecked());
+    EXPECT_EQ(toggles, (std::vector<bool>{false, true}));
+}
+
 TEST(KindsRadioButton, ATabStopExactlyWhileChecked)
 {
     struct Case {
@@ -874,6 +972,37 @@ TEST(KindsPageControl, OneRowOfTabsAndTheActivePageShownEvenWhenLater)
     EXPECT_TRUE(form->get<QWidget>("Corner")->isVisible());
     EXPECT_FALSE(form->get<QWidget>("Check1")->isVisible());
     EXPECT_FALSE(form->get<QWidget>("Page1")->isVisible());
+}
+
+TEST(KindsPageControl, EveryTabTakesItsSizeOnceAllPagesAreInBeforeTheWindowShows)
+{
+    // Few pages keep Qt's own tab row; many measure nothing while they go
+    // in. Asked before the window first shows, which would lay the tab row
+    // out anyway.
+    for (int count : {3, 12}) {
+        SCOPED_TRACE(count);
+        std::string pages;
+        for (int i = 0; i < count; ++i)
+            pages +=
+                obj("P" + std::to_string(i), "TTabSheet", i % 2 ? "Caption = 'Page " + std::to_string(i) + "'\n" : "");
+        auto form = build(obj("Pages", "TPageControl", "Width = 300\nHeight = 150\n" + pages));
+        const QTabBar* bar = form->get<TPageControl>("Pages")->tabBar();
+        ASSERT_EQ(bar->count(), count);
+        EXPECT_FALSE(bar->expanding());
+        EXPECT_TRUE(bar->drawBase());
+        EXPECT_TRUE(bar->usesScrollButtons());
+        EXPECT_EQ(bar->focusPolicy(), Qt::StrongFocus);
+        QTabBar reference;
+        reference.setFont(bar->font());
+        reference.setExpanding(false);
+        for (int i = 0; i < count; ++i)
+            reference.addTab(bar->tabText(i));
+        for (int i = 0; i < count; ++i) {
+            EXPECT_GT(bar->tabRect(i).width(), 0) << i;
+            EXPECT_EQ(bar->tabRect(i).width(), reference.tabRect(i).width()) << i;
+        }
+        EXPECT_EQ(bar->sizeHint().height(), reference.sizeHint().height());
+    }
 }
 
 TEST(KindsPageControl, PageCoordinatesStartAtThePageAreaBelowTheTabs)

@@ -3,7 +3,10 @@
 #include "ui/Exception.h"
 
 #include <QBitmap>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 
 namespace quelt {
 
@@ -22,8 +25,15 @@ void TBitBtn::applySetting(desc::SettingId id, const desc::Value& v)
                                      std::uint32_t(bytes[2]) << 16 | std::uint32_t(bytes[3]) << 24;
         if (length > bytes.size() - 4)
             throw Exception(std::string("the picture data is shorter than its stated length"));
-        if (!picture_.loadFromData(bytes.data() + 4, int(length), "BMP"))
+        // Read as the bitmap it must be: guessing the format would load every image plugin.
+        QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data() + 4), qsizetype(length));
+        QBuffer buffer(&data);
+        QImageReader reader(&buffer, "bmp");
+        reader.setAutoDetectImageFormat(false);
+        QImage picture;
+        if (!reader.read(&picture))
             throw Exception(std::string("the picture data is not a bitmap"));
+        picture_ = picture;
         return;
     }
     case S::NumGlyphs: numGlyphs_ = int(v.asInteger()); return;

@@ -6,22 +6,51 @@
 #include "ui/kinds/TTabSheet.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTabBar>
 
 namespace quelt {
 
 namespace {
 
-// The tab row is as tall as the window font's line makes it, also where a
-// vector face with a shorter line draws the captions: the pages keep their place.
+// Qt lays out the whole tab row again at every tab it inserts, measuring
+// every tab: here, while the pages are being added, the tabs measure
+// nothing, and the row is laid out once when they are all in. The tab row
+// is as tall as the window font's line makes it, also where a vector face
+// with a shorter line draws the captions: the pages keep their place.
 class PageTabs : public QTabBar {
+public:
+    PageTabs() : standIn_(look::windowFontDrawnByStandIn()) {}
+
+    static void allPagesIn(QTabBar* bar)
+    {
+        if (auto* tabs = dynamic_cast<PageTabs*>(bar))
+            tabs->allPagesIn();
+    }
+
+    void allPagesIn()
+    {
+        filling_ = false;
+        // Measured again at the next layout, which this asks for.
+        QEvent changed(QEvent::FontChange);
+        QCoreApplication::sendEvent(this, &changed);
+    }
+
 protected:
     QSize tabSizeHint(int index) const override
     {
+        if (filling_)
+            return {};
         QSize size = QTabBar::tabSizeHint(index);
-        size.rheight() += look::lineHeight(font()) - fontMetrics().height();
+        if (standIn_)
+            size.rheight() += look::lineHeight(font()) - fontMetrics().height();
         return size;
     }
+
+private:
+    const bool standIn_;
+    bool filling_ = true;
 };
 
 } // namespace
@@ -31,22 +60,42 @@ TPageControl::TPageControl(const desc::KindInfo& kind, QWidget* parent) : Window
     // Elsewhere the window font draws the captions, and Qt's own tab row is
     // that tall already: the replacement, a second tab row built and the
     // first thrown away, is made only where it changes something.
-    if (look::windowFontDrawnByStandIn())
-        setTabBar(new PageTabs);
-    // Clicking a tab gives the page control the focus.
-    tabBar()->setFocusPolicy(Qt::StrongFocus);
-    // A reader says the open page's tab when the row takes the focus.
-    announceFocusedPartOnFocus(tabBar());
+    useTabs(look::windowFontDrawnByStandIn() ? new PageTabs : nullptr);
     setFocusPolicy(Qt::StrongFocus);
-    tabBar()->setExpanding(false);
-    tabBar()->setDrawBase(true);
-    setUsesScrollButtons(true);
     // Beside the tabs it covers what lies beneath, as the rest of it does.
     setAutoFillBackground(true);
     connect(this, &QTabWidget::currentChanged, this, [this] { pageShown(); });
 }
 
+void TPageControl::useTabs(QTabBar* replacement)
+{
+    if (replacement)
+        setTabBar(replacement);
+    // Clicking a tab gives the page control the focus.
+    tabBar()->setFocusPolicy(Qt::StrongFocus);
+    // A reader says the open page's tab when the row takes the focus.
+    announceFocusedPartOnFocus(tabBar());
+    tabBar()->setExpanding(false);
+    tabBar()->setDrawBase(true);
+    setUsesScrollButtons(true);
+}
+
 void TPageControl::addPage(TTabSheet* page) { addTab(page, QString()); }
+
+void TPageControl::childrenToCome(std::size_t pages)
+{
+    // Measuring the tabs at each insertion costs more than replacing Qt's
+    // tab row from this many pages on.
+    constexpr std::size_t kManyPages = 8;
+    if (pages >= kManyPages && count() == 0 && !dynamic_cast<PageTabs*>(tabBar()))
+        useTabs(new PageTabs);
+}
+
+void TPageControl::realise(const BuildScale& scale)
+{
+    Control::realise(scale);
+    PageTabs::allPagesIn(tabBar());
+}
 
 TTabSheet* TPageControl::activePage() const { return dynamic_cast<TTabSheet*>(currentWidget()); }
 

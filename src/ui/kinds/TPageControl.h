@@ -25,9 +25,14 @@ public:
     bool switchPage(bool forward) override;
 
     void applySetting(desc::SettingId id, const desc::Value& value) override;
+    void childrenToCome(std::size_t count) override;
+    // Lays out the tab row once all pages are in.
+    void realise(const BuildScale& scale) override;
     void resolveReference(desc::SettingId setting, Control* target) override;
 
 private:
+    // Qt's own tab row, or its replacement, set up as the kind wants it.
+    void useTabs(QTabBar* replacement);
     void pageShown();
     void focusInto(TTabSheet& page);
 };

@@ -1,5 +1,7 @@
 #include "ui/kinds/TRadioButton.h"
 
+#include "ui/workarounds/UncheckAlone.h"
+
 namespace quelt {
 
 TRadioButton::TRadioButton(const desc::KindInfo& kind, QWidget* parent) : ButtonLike<QRadioButton>(kind, parent)
@@ -25,10 +27,13 @@ void TRadioButton::nextCheckState()
 
 void TRadioButton::uncheckSiblings()
 {
-    if (QWidget* parent = parentWidget())
-        for (QObject* child : parent->children())
-            if (auto* sibling = dynamic_cast<TRadioButton*>(child); sibling && sibling != this)
-                sibling->setChecked(false);
+    // Every check passes here, so the one checked before is the only other checked sibling.
+    Control* parent = parentControl();
+    if (!parent)
+        return;
+    if (auto* before = static_cast<TRadioButton*>(parent->checkedRadio()); before && before != this)
+        workarounds::uncheckAlone(*before);
+    parent->setCheckedRadio(this);
 }
 
 void TRadioButton::applySetting(desc::SettingId id, const desc::Value& v)
