@@ -193,6 +193,8 @@ void Application::exitProcess(int code)
 {
     cleanUp();
     std::fflush(nullptr);
+    if (processEnd_)
+        processEnd_(code);
     std::_Exit(code);
 }
 

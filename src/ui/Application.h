@@ -77,6 +77,10 @@ public:
     void cleanUp();
     // Ends the process at once after the clean-up.
     [[noreturn]] void exitProcess(int code);
+    // What ends the process in exitProcess: std::_Exit, unless a test harness
+    // makes such an end in the middle of a test a failure of its own.
+    using ProcessEnd = void (*)(int code);
+    void setProcessEnd(ProcessEnd end) { processEnd_ = end; }
     // Whether the process must take its windows and Qt down before it ends:
     // under the leak checkers, which look at what is left, and while the
     // program holds the clipboard or the selection, which Qt hands to the
@@ -94,6 +98,7 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    ProcessEnd processEnd_ = nullptr;
     struct WindowSlot {
         TForm* form;
         std::function<void()> destroy;

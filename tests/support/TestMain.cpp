@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -29,6 +31,15 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet("QUELT_TEST_WITHOUT_EMBEDDED_FONTS"))
         quelt::look::leaveOutEmbeddedFonts();
     application = std::make_unique<quelt::Application>(argv[0]);
+    // File, Exit and the session's end take the process down at once; in a
+    // test that would end it with 0, as if it had passed.
+    application->setProcessEnd([](int code) {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::fprintf(stderr, "FAILED: the program ended the test process with exit code %d in %s.%s\n", code,
+                     test ? test->test_suite_name() : "?", test ? test->name() : "?");
+        std::fflush(stderr);
+        std::_Exit(1);
+    });
     const int result = RUN_ALL_TESTS();
     application.reset();
     return result;

@@ -298,3 +298,20 @@ TEST_F(MainWindowTest, ClosingTheMainWindowPostsTheQuitRequest)
 }
 
 } // namespace
+
+namespace {
+
+// File, Exit inside a test ends the process; the test must fail then, not
+// pass with the program's exit code 0.
+TEST(MainWindowDeathTest, FileExitInsideATestFailsIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            startProgram();
+            Form1->Exit1->choose();
+        },
+        testing::ExitedWithCode(1), "ended the test process with exit code 0 in MainWindowDeathTest");
+}
+
+} // namespace
