@@ -39,6 +39,8 @@ class ModalShowingChecks:
     STALE_ACTIONS = None
     # Whether it iconifies a dialog that asks for no minimize box.
     ICONIFIES_DIALOGS = False
+    # The program's shortcuts that the window manager binds for itself, each with what it does.
+    TAKES = {}
 
     @classmethod
     def setUpClass(cls):
@@ -212,6 +214,34 @@ class ModalShowingChecks:
             d.wait_active(main)
 
 
+    # -- the shortcuts -----------------------------------------------------------
+
+    def test_the_shortcuts_reach_the_program_but_those_the_window_manager_binds(self):
+        d = self.display
+        with self.program_run() as program:
+            main = self.show_main(program)
+            for dialog in menus.DIALOGS:
+                keys = dialog.command.shortcut
+                if keys is None:
+                    continue
+                with self.subTest(keys):
+                    d.key(keys)
+                    if keys in self.TAKES:
+                        self.assertTrue(holds(lambda: d.window_gone(dialog.title) and program.running()),
+                                        "%s is the window manager's: %s" % (keys, self.TAKES[keys]))
+                        continue
+                    window = d.wait_for_window(dialog.title)
+                    d.close_window(window)
+                    d.wait_window_gone(dialog.title)
+                    d.wait_active(main)
+            keys = menus.EXIT.shortcut
+            d.key(keys)
+            if keys in self.TAKES:
+                self.assertTrue(holds(program.running), "%s is the window manager's: %s" % (keys, self.TAKES[keys]))
+            else:
+                self.assert_exit_code(program, 0)
+
+
 class OpenboxModalShowing(ModalShowingChecks, DisplayTestCase):
     WM = OPENBOX
     # Openbox reads the Motif functions for moving and resizing only: it
@@ -225,6 +255,7 @@ class OpenboxModalShowing(ModalShowingChecks, DisplayTestCase):
 class Xfwm4ModalShowing(ModalShowingChecks, DisplayTestCase):
     WM = XFWM4
     STALE_ACTIONS = "xfwm4 writes the list when it maps a window and leaves it as it was when the hints change"
+    TAKES = {"ctrl+F4": "xfwm4 shows workspace 4", "ctrl+F12": "xfwm4 shows workspace 12"}
 
 
 class IcewmModalShowing(ModalShowingChecks, DisplayTestCase):
