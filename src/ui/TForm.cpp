@@ -273,6 +273,7 @@ void TForm::Show()
     // Window managers drop a window's states when it is hidden: told at every showing.
     if (owner_ && !isMainWindow() && !isVisible())
         wm::skipTaskbar(*this);
+    wm::awaitWithdrawal(*this);
     if (isMinimized() || isMaximized() || isFullScreen())
         showNormal();
     else

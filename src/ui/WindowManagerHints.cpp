@@ -1,7 +1,9 @@
 #include "ui/WindowManagerHints.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QThread>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
@@ -144,6 +146,24 @@ void skipTaskbar(QWidget& window)
         write(c, w, state, p);
     }
     xcb_flush(c);
+}
+
+void awaitWithdrawal(QWidget& window)
+{
+    xcb_connection_t* c = connection();
+    const xcb_window_t w = nativeOf(window);
+    if (!c || w == XCB_WINDOW_NONE || window.isVisible())
+        return;
+    const xcb_atom_t wmState = atom(c, "WM_STATE");
+    // WM_STATE: the state first; 0 is withdrawn. Gone is withdrawn too.
+    constexpr std::uint32_t kWithdrawn = 0;
+    const auto withdrawn = [&] {
+        const Property p = read(c, w, wmState);
+        return !p.present || p.values.empty() || p.values[0] == kWithdrawn;
+    };
+    QDeadlineTimer deadline(500);
+    while (!withdrawn() && !deadline.hasExpired())
+        QThread::msleep(2);
 }
 
 void lockFrame(QWidget& window)

@@ -11,6 +11,12 @@ namespace quelt::wm {
 // window managers drop a window's states when it is hidden.
 void skipTaskbar(QWidget& window);
 
+// A window hidden a moment ago is mapped again only once the window manager
+// has let it go: one that maps it while the withdrawal is still on its way
+// takes the withdrawal last, and the window stays off the screen. Waits a
+// short while at most.
+void awaitWithdrawal(QWidget& window);
+
 // A disabled window's frame offers nothing: no move, resize, minimize,
 // maximize or close, and the window takes no input focus from the window
 // manager. Unlocking gives back what Qt set.

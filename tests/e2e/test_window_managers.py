@@ -198,7 +198,8 @@ class ModalShowingChecks:
                                    stderr=subprocess.DEVNULL, text=True, env=d.tool_env())
             try:
                 time.sleep(GRACE_PERIOD / 2)
-                for _ in range(3):
+                # A window manager that takes the showing before the hiding loses the prompt.
+                for _ in range(8):
                     d.key("Return")
                     time.sleep(GRACE_PERIOD / 2)
                     d.wait_active(prompt)
