@@ -22,6 +22,9 @@ from window_managers import ICEWM, OPENBOX, XFWM4, ManagedDisplay
 ABOUT = next(d for d in menus.DIALOGS if d.title == "About Quelt")
 CD_PROMPT = next(d for d in menus.DIALOGS if d.title == "CDROM ERROR")
 
+# How long the dialog may be iconified alone before the main window follows.
+FOLLOWS_WITHIN = 0.5
+
 # What a frame offers, as the window manager lists it.
 FRAME_ACTIONS = ("_NET_WM_ACTION_MOVE", "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MINIMIZE",
                  "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_CLOSE")
@@ -178,8 +181,18 @@ class ModalShowingChecks:
             if self.ICONIFIES_DIALOGS:
                 wait_until(lambda: self.iconic(main) and self.iconic(about), message="both windows iconified",
                            describe=d.describe_windows)
-            # Wherever the dialog goes, the main window goes too.
-            self.assertTrue(holds(lambda: self.iconic(about) <= self.iconic(main)), d.describe_windows())
+            # Wherever the dialog goes, the main window follows at once (within what one step of the
+            # window manager and the program takes) and stays with it.
+            alone_since = [None]
+
+            def not_alone_for_long():
+                if not (self.iconic(about) and not self.iconic(main)):
+                    alone_since[0] = None
+                    return True
+                alone_since[0] = alone_since[0] or time.monotonic()
+                return time.monotonic() - alone_since[0] < FOLLOWS_WITHIN
+
+            self.assertTrue(holds(not_alone_for_long, 2 * GRACE_PERIOD), d.describe_windows())
             if self.iconic(about):
                 # The taskbar's entry restores the program.
                 d.run("wmctrl", "-i", "-a", "0x%x" % main)
