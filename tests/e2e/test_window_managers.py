@@ -157,6 +157,15 @@ class ModalShowingChecks:
                 d.close_window(main)
                 self.assertTrue(holds(lambda: program.running() and not d.window_gone(ABOUT.title)),
                                 self.describe(program))
+            if "_NET_WM_ACTION_MINIMIZE" in self.KEEPS:
+                # Offered all the same: it iconifies the program as a whole, and the taskbar's entry
+                # brings back the main window with the dialog in front.
+                d.run("xdotool", "windowminimize", str(main))
+                wait_until(lambda: self.iconic(main) and self.iconic(about), message="both windows iconified",
+                           describe=d.describe_windows)
+                d.run("wmctrl", "-i", "-a", "0x%x" % main)
+                wait_until(lambda: not self.iconic(main) and not self.iconic(about),
+                           message="both windows back", describe=d.describe_windows)
             self.assert_answers(program, main, about)
             self.assertEqual(wait_until(lambda: self.motif_hints(main) == motif and motif,
                                         message="the Motif hints back"), motif)
