@@ -5,11 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-source scripts/lib/virtual-display.sh
-start_virtual_display
+# Again, on a virtual display of its own.
+[ -n "${QUELT_IDLE_DISPLAY:-}" ] || exec env QUELT_IDLE_DISPLAY=1 python3 tests/e2e/harness.py -- "$0" "$build"
+source scripts/lib/wait-for-window.sh
 "$build/src/quelt" >/dev/null 2>&1 &
 pid=$!
-trap 'kill $pid 2>/dev/null; stop_virtual_display' EXIT
+trap 'kill $pid 2>/dev/null' EXIT
 wait_for_window 'quelt! 1.00' >/dev/null
 sleep 2
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }

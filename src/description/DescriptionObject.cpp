@@ -46,4 +46,15 @@ const DescriptionObject* DescriptionObject::findDescendant(std::string_view obje
     return nullptr;
 }
 
+bool sameContent(const DescriptionObject& a, const DescriptionObject& b)
+{
+    if (a.name != b.name || a.kind != b.kind || a.form != b.form || a.childIndex != b.childIndex ||
+        a.settings != b.settings || a.children.size() != b.children.size())
+        return false;
+    for (std::size_t i = 0; i < a.children.size(); ++i)
+        if (!sameContent(a.children[i], b.children[i]))
+            return false;
+    return true;
+}
+
 } // namespace quelt::desc

@@ -1,23 +1,26 @@
 #include "description/Parser.h"
 
 #include "description/DescriptionError.h"
+#include "description/Limits.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <limits>
+#include <optional>
 
 namespace quelt::desc {
 
 namespace {
 
 // Deeper nesting than any window needs; the limit keeps hostile input from exhausting the stack.
-constexpr int kMaxDepth = 64;
+constexpr int kMaxDepth = Limits::kDepth;
 
 // Identifiers are ASCII letters, digits and underscores, whatever the user's locale.
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isIdentStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool isIdentChar(char c) { return isIdentStart(c) || isDigit(c); }
 bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool isPrintableAscii(char c) { return c >= ' ' && c <= '~'; }
 
@@ -40,14 +43,113 @@ void appendUtf8(std::string& out, char32_t cp)
     }
 }
 
+// What a byte is, for the scanner's inner loops.
+enum : std::uint8_t { kIdentStart = 1, kIdentChar = 2, kSpaceChar = 4 };
+constexpr std::array<std::uint8_t, 256> kByteClasses = [] {
+    std::array<std::uint8_t, 256> c{};
+    for (int b = 0; b < 256; ++b) {
+        if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b == '_')
+            c[std::size_t(b)] = kIdentStart | kIdentChar;
+        else if (b >= '0' && b <= '9')
+            c[std::size_t(b)] = kIdentChar;
+        else if (b == ' ' || b == '\t' || b == '\r' || b == '\n')
+            c[std::size_t(b)] = kSpaceChar;
+    }
+    return c;
+}();
+bool is(char c, std::uint8_t what) { return (kByteClasses[static_cast<unsigned char>(c)] & what) != 0; }
+
+// The length of the well-formed UTF-8 sequence at `p`, or 0: no overlong
+// forms, no surrogates, nothing above U+10FFFF.
+std::size_t utf8Length(const unsigned char* p, const unsigned char* end)
+{
+    const unsigned char c = p[0];
+    if (c < 0x80)
+        return 1;
+    std::size_t n = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0)
+            low = 0xA0;
+        if (c == 0xED)
+            high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0)
+            low = 0x90;
+        if (c == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (std::size_t(end - p) < n || p[1] < low || p[1] > high)
+        return 0;
+    for (std::size_t i = 2; i < n; ++i)
+        if (p[i] < 0x80 || p[i] > 0xBF)
+            return 0;
+    return n;
+}
+
+const char* formName(ObjectForm form)
+{
+    switch (form) {
+    case ObjectForm::Object: return "object";
+    case ObjectForm::Inherited: return "inherited";
+    case ObjectForm::Inline: return "inline";
+    }
+    return "object";
+}
+
+// About as many objects as the text can hold: lines that start with an
+// object's keyword, and never more than the shortest object ("object A end")
+// would fill. Making room for them at once, the open objects never move, and
+// a long description never holds its objects twice.
+// Below this size growing costs less than counting, and holds little.
+constexpr std::size_t kCountObjectsFrom = 32 * 1024;
+std::size_t objectsAtMost(std::string_view text)
+{
+    std::size_t lines = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        while (p < end && (*p == ' ' || *p == '\t'))
+            ++p;
+        // Only a line whose first letter is o or i is looked at twice.
+        if (p < end && ((*p | 0x20) == 'o' || (*p | 0x20) == 'i')) {
+            const std::string_view rest(p, std::size_t(std::min<std::ptrdiff_t>(end - p, 9)));
+            lines += sameIdentifier(rest.substr(0, 6), "object") || sameIdentifier(rest.substr(0, 6), "inline") ||
+                     sameIdentifier(rest, "inherited");
+        }
+        p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
+        if (!p)
+            break;
+        ++p;
+    }
+    return std::min(lines, text.size() / 12);
+}
+
 class Parser {
 public:
-    explicit Parser(std::string_view text) : text_(text) {}
+    explicit Parser(std::string_view text) : text_(text)
+    {
+        // Room for what a window keeps open at once, without growing on the way.
+        openSettings_.reserve(16);
+        openChildren_.reserve(text_.size() < kCountObjectsFrom ? 8 : std::max<std::size_t>(8, objectsAtMost(text_)));
+        // A byte-order mark says UTF-8, which the text is anyway; columns count after it.
+        if (text_.substr(0, 3) == "\xEF\xBB\xBF")
+            at_ = lineStart_ = 3;
+    }
 
     DescriptionObject parseRoot()
     {
         skipSpace();
-        DescriptionObject root = parseObject(0);
+        const std::optional<ObjectForm> form = objectKeyword();
+        if (!form)
+            fail("expected 'object', found " + describeNext());
+        DescriptionObject root = parseObject(0, *form);
         skipSpace();
         if (!atEnd())
             fail("unexpected text after the end of the window's description");
@@ -59,6 +161,12 @@ private:
     std::size_t at_ = 0;
     int line_ = 1;
     std::size_t lineStart_ = 0;
+    // Settings and children in the making, of every object open at once: each
+    // object takes its own off the top when it ends, in a vector of its exact
+    // size, so the model holds no spare capacity (but for the window's own
+    // children, which take the whole vector).
+    std::vector<Setting> openSettings_;
+    std::vector<DescriptionObject> openChildren_;
 
     bool atEnd() const { return at_ >= text_.size(); }
     char peek(std::size_t ahead = 0) const { return at_ + ahead < text_.size() ? text_[at_ + ahead] : '\0'; }
@@ -78,7 +186,7 @@ private:
 
     void skipSpace()
     {
-        while (!atEnd() && (peek() == ' ' || peek() == '\t' || peek() == '\r' || peek() == '\n'))
+        while (!atEnd() && is(text_[at_], kSpaceChar))
             advance();
     }
 
@@ -100,33 +208,46 @@ private:
         advance();
     }
 
-    // Plain word: letters, digits, underscore.
+    // Plain word: letters, digits, underscore; never a line break.
     std::string readWord()
     {
-        std::size_t start = at_;
-        while (!atEnd() && isIdentChar(peek()))
-            advance();
+        const std::size_t start = at_;
+        while (at_ < text_.size() && is(text_[at_], kIdentChar))
+            ++at_;
         return std::string(text_.substr(start, at_ - start));
     }
 
     // Word with dotted parts: Font.Height, Items.Strings.
     std::string readDottedName()
     {
-        std::string name = readWord();
-        while (peek() == '.' && isIdentStart(peek(1))) {
-            advance();
-            name += '.';
-            name += readWord();
+        const std::size_t start = at_;
+        for (;;) {
+            while (at_ < text_.size() && is(text_[at_], kIdentChar))
+                ++at_;
+            if (peek() != '.' || !is(peek(1), kIdentStart))
+                break;
+            ++at_;
         }
-        return name;
+        return std::string(text_.substr(start, at_ - start));
     }
 
     std::string expectName(const char* what, bool dotted)
     {
         skipSpace();
-        if (!isIdentStart(peek()))
+        if (!is(peek(), kIdentStart))
             fail(std::string("expected ") + what + ", found " + describeNext());
         return dotted ? readDottedName() : readWord();
+    }
+
+    // A keyword where a name belongs means the name is missing: "object A:" and then "end".
+    std::string expectObjectName(const char* what)
+    {
+        skipSpace();
+        if (nextWordIs("end"))
+            fail(std::string("expected ") + what + ", found the keyword 'end'");
+        if (const std::optional<ObjectForm> form = objectKeyword())
+            fail(std::string("expected ") + what + ", found the keyword '" + formName(*form) + "'");
+        return expectName(what, false);
     }
 
     bool nextWordIs(std::string_view word) const
@@ -135,77 +256,168 @@ private:
             return false;
         if (!sameIdentifier(text_.substr(at_, word.size()), word))
             return false;
-        return !isIdentChar(peek(word.size()));
+        return !is(peek(word.size()), kIdentChar);
     }
 
-    DescriptionObject parseObject(int depth)
+    // The keyword that opens an object, if one comes next; not consumed.
+    // Asked before every setting: most names are ruled out by their first letter.
+    std::optional<ObjectForm> objectKeyword() const
+    {
+        switch (peek() | 0x20) {
+        case 'o':
+            if (nextWordIs("object"))
+                return ObjectForm::Object;
+            break;
+        case 'i':
+            if (nextWordIs("inherited"))
+                return ObjectForm::Inherited;
+            if (nextWordIs("inline"))
+                return ObjectForm::Inline;
+            break;
+        }
+        return std::nullopt;
+    }
+
+    // "end", without the letters of any other word after it.
+    bool atEndKeyword() const { return (peek() | 0x20) == 'e' && nextWordIs("end"); }
+
+    void enter(int depth) const
     {
         if (depth >= kMaxDepth)
             fail("objects are nested too deeply");
-        skipSpace();
-        DescriptionObject object;
-        object.settings.reserve(16); // most objects hold fewer: one allocation, no moves
-        object.pos = pos();
-        if (nextWordIs("inherited") || nextWordIs("inline"))
-            fail("only 'object' entries are supported");
-        if (!nextWordIs("object"))
-            fail("expected 'object', found " + describeNext());
-        at_ += 6;
-        object.name = expectName("the object's name", false);
-        expect(':', "':' after the object's name");
-        object.kind = expectName("the object's kind", false);
+    }
 
+    // "[3]" after an object's kind or a collection's "item".
+    std::optional<std::int64_t> optionalIndex()
+    {
+        skipSpace();
+        if (peek() != '[')
+            return std::nullopt;
+        advance();
+        skipSpace();
+        const char c = peek();
+        if (c != '-' && c != '$' && !isDigit(c))
+            fail("expected a whole number in '[' ']', found " + describeNext());
+        const SourcePos start = pos();
+        const Value v = parseNumber();
+        if (!v.is(Value::Type::Integer))
+            failAt(start, "expected a whole number in '[' ']'");
+        expect(']', "']' after the index");
+        return v.asInteger();
+    }
+
+    std::vector<Setting> takeSettings(std::size_t base)
+    {
+        std::vector<Setting> out(std::make_move_iterator(openSettings_.begin() + std::ptrdiff_t(base)),
+                                 std::make_move_iterator(openSettings_.end()));
+        openSettings_.erase(openSettings_.begin() + std::ptrdiff_t(base), openSettings_.end());
+        return out;
+    }
+
+    // Made in place on top of the open settings; its value may open more
+    // (a collection's items), which are taken off again before it returns.
+    void parseSetting(int depth)
+    {
+        const std::size_t at = openSettings_.size();
+        Setting& made = openSettings_.emplace_back();
+        made.pos = pos();
+        made.name = readDottedName();
+        expect('=', "'=' after the setting's name");
+        Value value = parseValue(depth);
+        openSettings_[at].value = std::move(value);
+    }
+
+    DescriptionObject parseObject(int depth, ObjectForm form)
+    {
+        enter(depth);
+        DescriptionObject object;
+        object.pos = pos();
+        object.form = form;
+        at_ += std::string_view(formName(form)).size();
+        std::string first = expectObjectName("the object's name or kind");
+        skipSpace();
+        if (peek() == ':') {
+            advance();
+            object.name = std::move(first);
+            object.kind = expectObjectName("the object's kind");
+        } else {
+            object.kind = std::move(first);
+        }
+        object.childIndex = optionalIndex();
+
+        const std::size_t settingsBase = openSettings_.size();
+        const std::size_t childrenBase = openChildren_.size();
         for (;;) {
             skipSpace();
             if (atEnd())
-                fail("missing 'end' of object '" + object.name + "'");
-            if (nextWordIs("end")) {
+                fail(object.name.empty() ? "missing 'end' of the " + object.kind + " object"
+                                         : "missing 'end' of object '" + object.name + "'");
+            if (atEndKeyword()) {
                 at_ += 3;
-                return object;
+                break;
             }
-            if (nextWordIs("object")) {
-                object.children.push_back(parseObject(depth + 1));
+            if (const std::optional<ObjectForm> child = objectKeyword()) {
+                DescriptionObject made = parseObject(depth + 1, *child);
+                openChildren_.push_back(std::move(made));
                 continue;
             }
-            if (!isIdentStart(peek()))
-                fail("expected a setting, 'object' or 'end', found " + describeNext());
-            Setting setting;
-            setting.pos = pos();
-            setting.name = readDottedName();
-            expect('=', "'=' after the setting's name");
-            setting.value = parseValue();
-            object.settings.push_back(std::move(setting));
+            if (!is(peek(), kIdentStart))
+                fail("expected a setting, 'object', 'inherited', 'inline' or 'end', found " + describeNext());
+            parseSetting(depth + 1);
         }
+        object.settings = takeSettings(settingsBase);
+        if (depth == 0) {
+            // The window's children are all there is left open: taken whole,
+            // never held twice. Most objects of a long description are here.
+            object.children.swap(openChildren_);
+            // Room was made for every object; a nested window keeps only its own.
+            if (object.children.capacity() > 2 * object.children.size())
+                object.children.shrink_to_fit();
+            return object;
+        }
+        object.children.assign(std::make_move_iterator(openChildren_.begin() + std::ptrdiff_t(childrenBase)),
+                               std::make_move_iterator(openChildren_.end()));
+        openChildren_.erase(openChildren_.begin() + std::ptrdiff_t(childrenBase), openChildren_.end());
+        return object;
     }
 
-    Value parseValue()
+    Value parseValue(int depth)
     {
+        enter(depth);
         skipSpace();
         const char c = peek();
         if (c == '-' || c == '$' || isDigit(c))
-            return Value::integer(parseInteger());
+            return parseNumber();
         if (c == '\'' || c == '#')
             return Value::string(parseConcatenatedString());
         if (c == '[')
             return parseSet();
         if (c == '(')
-            return parseStringList();
+            return parseList(depth);
         if (c == '{')
             return parseBinary();
         if (c == '<')
-            fail("collections are not supported");
-        if (isIdentStart(c)) {
+            return parseCollection(depth);
+        if (is(c, kIdentStart)) {
             std::string word = readDottedName();
-            if (sameIdentifier(word, "True"))
+            if (word.size() == 4 && sameIdentifier(word, "True"))
                 return Value::boolean(true);
-            if (sameIdentifier(word, "False"))
+            if (word.size() == 5 && sameIdentifier(word, "False"))
                 return Value::boolean(false);
             return Value::identifier(std::move(word));
         }
         fail("expected a value, found " + describeNext());
     }
 
-    std::int64_t parseInteger()
+    void skipDigits()
+    {
+        while (at_ < text_.size() && isDigit(text_[at_]))
+            ++at_;
+    }
+
+    // A whole number (8, -11, $4052) or a real (100.0, 1.5E3, -0.25, 2.5s).
+    // Every fault of a number is reported where the number starts.
+    Value parseNumber()
     {
         const SourcePos start = pos();
         bool negative = false;
@@ -219,13 +431,16 @@ private:
             base = 16;
             advance();
         }
-        std::size_t digitsStart = at_;
+        const std::size_t digitsStart = at_;
         while (!atEnd() && (base == 16 ? isHexDigit(peek()) : isDigit(peek())))
-            advance();
+            ++at_;
         if (at_ == digitsStart)
-            failAt(start, "expected a whole number");
-        if (peek() == '.' || peek() == 'e' || peek() == 'E')
-            fail("only whole numbers are supported");
+            failAt(start, base == 16 ? "expected hexadecimal digits after '$'" : "expected a number");
+        if (peek() == '.' || peek() == 'e' || peek() == 'E') {
+            if (base == 16)
+                failAt(start, "a hexadecimal number is a whole number");
+            return parseReal(start, digitsStart, negative);
+        }
         std::uint64_t magnitude = 0;
         auto digits = text_.substr(digitsStart, at_ - digitsStart);
         auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, base);
@@ -234,9 +449,42 @@ private:
         if (ec != std::errc() || ptr != digits.data() + digits.size() || magnitude > limit)
             failAt(start, "number out of range");
         if (negative)
-            return magnitude == limit ? std::numeric_limits<std::int64_t>::min()
-                                      : -static_cast<std::int64_t>(magnitude);
-        return static_cast<std::int64_t>(magnitude);
+            return Value::integer(magnitude == limit ? std::numeric_limits<std::int64_t>::min()
+                                                     : -static_cast<std::int64_t>(magnitude));
+        return Value::integer(static_cast<std::int64_t>(magnitude));
+    }
+
+    Value parseReal(SourcePos start, std::size_t digitsStart, bool negative)
+    {
+        if (peek() == '.') {
+            ++at_;
+            const std::size_t fraction = at_;
+            skipDigits();
+            if (at_ == fraction)
+                failAt(start, "expected digits after the decimal point of a number");
+        }
+        if (peek() == 'e' || peek() == 'E') {
+            ++at_;
+            if (peek() == '+' || peek() == '-')
+                ++at_;
+            const std::size_t exponent = at_;
+            skipDigits();
+            if (at_ == exponent)
+                failAt(start, "expected the digits of a number's exponent");
+        }
+        double number = 0;
+        const char* first = text_.data() + digitsStart;
+        const char* last = text_.data() + at_;
+        const auto [ptr, ec] = std::from_chars(first, last, number);
+        if (ec != std::errc() || ptr != last)
+            failAt(start, "number out of range");
+        char suffix = 0;
+        const char s = char(peek() | 0x20);
+        if ((s == 's' || s == 'c' || s == 'd') && !is(peek(1), kIdentChar)) {
+            suffix = s;
+            ++at_;
+        }
+        return Value::real(negative ? -number : number, suffix);
     }
 
     // 'text''s'#13#10'more' with optional + continuations.
@@ -262,6 +510,40 @@ private:
         }
     }
 
+    // The quoted part after its opening quote, up to and past the closing one;
+    // its bytes must be UTF-8, which is what the model holds.
+    void readQuoted(std::string& out)
+    {
+        const auto* const end = reinterpret_cast<const unsigned char*>(text_.data() + text_.size());
+        for (;;) {
+            const auto* p = reinterpret_cast<const unsigned char*>(text_.data() + at_);
+            const auto* run = p;
+            while (p < end && *p != '\'' && *p != '\n' && *p != '\r' && *p < 0x80)
+                ++p;
+            out.append(reinterpret_cast<const char*>(run), std::size_t(p - run));
+            at_ = std::size_t(reinterpret_cast<const char*>(p) - text_.data());
+            if (p == end || *p == '\n' || *p == '\r')
+                fail("unterminated string");
+            if (*p == '\'') {
+                ++at_;
+                if (peek() != '\'')
+                    return;
+                out += '\'';
+                ++at_;
+                continue;
+            }
+            const std::size_t n = utf8Length(p, end);
+            if (n == 0) {
+                char code[8];
+                std::snprintf(code, sizeof code, "0x%02X", unsigned(*p));
+                fail(std::string("a string holds the byte ") + code +
+                     ", which is not UTF-8: write the text in UTF-8, or the character as a code such as #169");
+            }
+            out.append(reinterpret_cast<const char*>(p), n);
+            at_ += n;
+        }
+    }
+
     std::string parseStringPieces()
     {
         std::string out;
@@ -276,23 +558,8 @@ private:
             if (peek() == '\'') {
                 flushHigh();
                 any = true;
-                advance();
-                for (;;) {
-                    if (atEnd() || peek() == '\n' || peek() == '\r')
-                        fail("unterminated string");
-                    if (peek() == '\'') {
-                        if (peek(1) == '\'') {
-                            out += '\'';
-                            advance();
-                            advance();
-                            continue;
-                        }
-                        advance();
-                        break;
-                    }
-                    out += peek();
-                    advance();
-                }
+                ++at_;
+                readQuoted(out);
             } else if (peek() == '#') {
                 any = true;
                 const SourcePos codePos = pos();
@@ -355,19 +622,69 @@ private:
         }
     }
 
-    Value parseStringList()
+    // ('a' 'b') is a string list; anything else in parentheses a list of values.
+    Value parseList(int depth)
     {
-        advance(); // (
-        std::vector<std::string> items;
+        advance();                      // (
+        std::vector<std::string> texts; // while every item is a string
+        std::vector<Value> items;       // from the first that is not
         for (;;) {
             skipSpace();
             if (peek() == ')') {
                 advance();
-                return Value::stringList(std::move(items));
+                break;
             }
-            if (peek() != '\'' && peek() != '#')
-                fail("expected a string or ')' in a string list, found " + describeNext());
-            items.push_back(parseConcatenatedString());
+            if (atEnd())
+                fail("missing ')' of a list");
+            if (items.empty() && (peek() == '\'' || peek() == '#')) {
+                texts.push_back(parseConcatenatedString());
+                continue;
+            }
+            if (items.empty())
+                for (std::string& t : texts)
+                    items.push_back(Value::string(std::move(t)));
+            items.push_back(parseValue(depth + 1));
+        }
+        if (items.empty())
+            return Value::stringList(std::move(texts));
+        return Value::list(std::move(items));
+    }
+
+    // <item ... end item [1] ... end>, or <> for none.
+    Value parseCollection(int depth)
+    {
+        advance(); // <
+        std::vector<CollectionItem> items;
+        for (;;) {
+            skipSpace();
+            if (peek() == '>') {
+                advance();
+                return Value::collection(std::move(items));
+            }
+            if (!nextWordIs("item"))
+                fail("expected 'item' or '>' in a collection, found " + describeNext());
+            enter(depth + 1);
+            CollectionItem item;
+            item.pos = pos();
+            at_ += 4;
+            item.index = optionalIndex();
+            const std::size_t base = openSettings_.size();
+            for (;;) {
+                skipSpace();
+                if (atEnd())
+                    fail("missing 'end' of a collection item");
+                if (atEndKeyword()) {
+                    at_ += 3;
+                    break;
+                }
+                if (objectKeyword())
+                    fail("an object cannot stand inside a collection item");
+                if (!is(peek(), kIdentStart))
+                    fail("expected a setting or 'end' in a collection item, found " + describeNext());
+                parseSetting(depth + 2);
+            }
+            item.settings = takeSettings(base);
+            items.push_back(std::move(item));
         }
     }
 

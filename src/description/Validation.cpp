@@ -2,6 +2,7 @@
 
 #include "description/DescriptionError.h"
 #include "description/KindTable.h"
+#include "description/Limits.h"
 
 #include <algorithm>
 #include <map>
@@ -65,9 +66,54 @@ private:
         const SettingInfo* info;
     };
     std::vector<PendingReference> references_;
+    std::int64_t cells_ = 0;
+    std::size_t pictureBytes_ = 0;
+
+    // What the text syntax has and the program's windows do not.
+    static void checkForm(const DescriptionObject& object)
+    {
+        if (object.name.empty())
+            throw DescriptionError(object.pos, "an object of kind " + object.kind +
+                                                   " without a name: its window class knows every object by its name");
+        if (object.form == ObjectForm::Inherited)
+            throw DescriptionError(object.pos, object.name +
+                                                   " is an inherited object: a window's description holds every "
+                                                   "object whole, introduced by 'object'");
+        if (object.form == ObjectForm::Inline)
+            throw DescriptionError(object.pos, object.name + " is an inline object: a window's description holds every "
+                                                             "object whole, introduced by 'object'");
+        if (object.childIndex)
+            throw DescriptionError(object.pos, object.name + " has a child-order index [" +
+                                                   std::to_string(*object.childIndex) +
+                                                   "]: objects are created in the order the description lists them");
+    }
+
+    // A grid's cells are held by its build: the window's grids together have a bound.
+    void countCells(const DescriptionObject& grid)
+    {
+        const Setting* cols = grid.find(SettingId::ColCount);
+        const Setting* rows = grid.find(SettingId::RowCount);
+        const std::int64_t c = effectiveValue(grid, SettingId::ColCount)->asInteger();
+        const std::int64_t r = effectiveValue(grid, SettingId::RowCount)->asInteger();
+        cells_ += c * r;
+        if (cells_ <= Limits::kCells)
+            return;
+        SourcePos at = grid.pos;
+        for (const Setting* s : {cols, rows})
+            if (s && (s->pos.line > at.line || (s->pos.line == at.line && s->pos.column > at.column)))
+                at = s->pos;
+        throw DescriptionError(at, grid.name + " holds " + std::to_string(c) + " x " + std::to_string(r) +
+                                       " cells: the grids of a window hold at most " + std::to_string(Limits::kCells) +
+                                       " cells together");
+    }
 
     void visit(DescriptionObject& object, const DescriptionObject* parent, bool isRoot)
     {
+        if (isRoot)
+            checkForm(object);
+        if (byName_.size() >= Limits::kObjects)
+            throw DescriptionError(object.pos, "a window's description holds at most " +
+                                                   std::to_string(Limits::kObjects) + " objects");
         const KindInfo* kind = isRoot ? &kindInfo(KindId::Form) : findKind(object.kind);
         if (!kind)
             throw DescriptionError(object.pos, "unknown kind " + object.kind + " of object " + object.name);
@@ -79,7 +125,10 @@ private:
             throw DescriptionError(object.pos, "the name " + object.name + " is used twice");
         for (auto& setting : object.settings)
             checkSetting(object, *kind, setting);
+        if (kind->id == KindId::StringGrid)
+            countCells(object);
         for (auto& child : object.children) {
+            checkForm(child);
             const KindInfo* childKind = findKind(child.kind);
             if (childKind && !kind->mayHold(childKind->id))
                 throw DescriptionError(child.pos, object.name + " (" + std::string(kind->name) + ") cannot hold " +
@@ -139,6 +188,11 @@ private:
         case SettingType::Binary:
             if (!v.is(VT::Binary))
                 wrongType("binary data");
+            pictureBytes_ += v.asBinary().size();
+            if (pictureBytes_ > Limits::kPictureBytes)
+                throw DescriptionError(setting.pos, object.name + "." + setting.name +
+                                                        ": the pictures of a window hold at most " +
+                                                        std::to_string(Limits::kPictureBytes) + " bytes together");
             break;
         case SettingType::Colour:
             if (v.is(VT::Identifier) ? !contains(colourNames(), v.asIdentifier())

@@ -1,5 +1,7 @@
 #include "description/Value.h"
 
+#include <charconv>
+
 namespace quelt::desc {
 
 namespace {
@@ -28,6 +30,22 @@ std::string joined(const std::vector<std::string>& parts, const char* separator,
 
 } // namespace
 
+std::string realText(const Value::Real& real)
+{
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, real.number);
+    std::string out(buffer, ec == std::errc() ? end : buffer);
+    // Read back as a real, never as a whole number.
+    if (out.find_first_of(".e") == std::string::npos)
+        out += ".0";
+    for (char& c : out)
+        if (c == 'e')
+            c = 'E';
+    if (real.suffix)
+        out += real.suffix;
+    return out;
+}
+
 std::string Value::describe() const
 {
     switch (type()) {
@@ -38,6 +56,14 @@ std::string Value::describe() const
     case Type::Set: return "[" + joined(asSet(), ", ", false) + "]";
     case Type::StringList: return "(" + joined(asStringList(), " ", true) + ")";
     case Type::Binary: return "{" + std::to_string(asBinary().size()) + " bytes}";
+    case Type::Real: return realText(asReal());
+    case Type::List: {
+        std::string out = "(";
+        for (const Value& item : asList())
+            out += (out.size() > 1 ? " " : "") + item.describe();
+        return out + ")";
+    }
+    case Type::Collection: return "<" + std::to_string(asCollection().size()) + " items>";
     }
     return {};
 }
@@ -52,6 +78,9 @@ const char* Value::typeName(Type t)
     case Type::Set: return "a set";
     case Type::StringList: return "a string list";
     case Type::Binary: return "binary data";
+    case Type::Real: return "a real number";
+    case Type::List: return "a list";
+    case Type::Collection: return "a collection";
     }
     return "a value";
 }

@@ -3,15 +3,19 @@
 #include "ui/ClassicLook.h"
 #include "ui/Exception.h"
 #include "ui/KeyRouter.h"
+#include "ui/PointerRouter.h"
 #include "ui/SessionEndWatcher.h"
 #include "ui/TForm.h"
+#include "ui/accessibility/ActivationNews.h"
 #include "ui/accessibility/InterfaceFactory.h"
+#include "ui/workarounds/DeepVisual.h"
 
 #include <QEvent>
 #include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace quelt {
 
@@ -21,17 +25,28 @@ namespace {
 const QEvent::Type kQuitRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 // Qt is given the program's name only: the program reads none of its start
-// parameters. Qt keeps referring to them, so they live as long as the process.
+// parameters. On a shallow X screen it is also told which visual to use
+// (DeepVisual). Qt keeps referring to them, so they live as long as the process.
 struct ProgramName {
     int argc = 1;
-    char* argv[2] = {nullptr, nullptr};
+    char* argv[4] = {nullptr, nullptr, nullptr, nullptr};
+    std::string visual;
 };
 
 ProgramName& programName(char* argv0)
 {
     static ProgramName name;
+    if (name.argv[0] == argv0)
+        return name;
     name.argc = 1;
     name.argv[0] = argv0;
+    name.visual = deepVisualForShallowScreen();
+    if (!name.visual.empty()) {
+        static char option[] = "-visual";
+        name.argv[name.argc++] = option;
+        name.argv[name.argc++] = name.visual.data();
+    }
+    name.argv[name.argc] = nullptr;
     return name;
 }
 
@@ -41,6 +56,7 @@ Application::Application(char* argv0)
     : QApplication(programName(argv0).argc, programName(argv0).argv)
     , descriptions_(std::make_unique<ResourceDescriptionSource>())
     , keyRouter_(std::make_unique<KeyRouter>(*this))
+    , pointerRouter_(std::make_unique<PointerRouter>(*this))
 {
     title_ = titleFromExecutable(QCoreApplication::applicationFilePath());
     // The taskbar entry and the window class take the title; set before any window exists.
@@ -52,11 +68,13 @@ Application::Application(char* argv0)
     look::install(*this);
     installAccessibility();
     installEventFilter(keyRouter_.get());
+    installEventFilter(pointerRouter_.get());
 }
 
 Application::~Application()
 {
     cleanUp();
+    removeEventFilter(pointerRouter_.get());
     removeEventFilter(keyRouter_.get());
 }
 
@@ -139,6 +157,13 @@ bool Application::notify(QObject* receiver, QEvent* event)
 {
     // Failures must not cross Qt's event dispatch: they end here, shown.
     try {
+        if (event->spontaneous() && !activationIsNews(receiver, *event)) {
+            // Delivered as the program's own event: Qt tells assistive
+            // technology only of the window system's.
+            QEvent quiet(event->type());
+            const QuietActivation quietly;
+            return QApplication::notify(receiver, &quiet);
+        }
         return QApplication::notify(receiver, event);
     } catch (...) {
         handleFailure(std::current_exception());

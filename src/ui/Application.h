@@ -13,6 +13,7 @@
 namespace quelt {
 
 class KeyRouter;
+class PointerRouter;
 class SessionEndWatcher;
 class TForm;
 
@@ -95,6 +96,7 @@ private:
     QString title_;
     std::unique_ptr<DescriptionSource> descriptions_;
     std::unique_ptr<KeyRouter> keyRouter_;
+    std::unique_ptr<PointerRouter> pointerRouter_;
     std::unique_ptr<SessionEndWatcher> sessionEnd_;
     ErrorDisplay errorDisplay_;
     std::vector<WindowSlot> windows_;

@@ -96,6 +96,9 @@ public:
     virtual bool isCancelButton() const { return false; }      // Escape clicks it
     virtual bool actsOnSpace() const { return false; }         // Space acts on it while focused
     virtual bool checksWhenArrowedTo() const { return false; } // radio buttons
+    // Combo boxes: Alt+Up and Alt+Down open the list, the wheel steps through it while focused.
+    virtual bool hasDropDownList() const { return false; }
+    virtual void closeDropDownList() {}
     // Caption whose "&" marks the mnemonic; empty for kinds without one.
     virtual QString mnemonicCaption() const { return {}; }
     // What the control's mnemonic does.

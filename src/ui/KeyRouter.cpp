@@ -2,6 +2,7 @@
 
 #include "ui/Application.h"
 #include "ui/FocusChain.h"
+#include "ui/MenuBarMode.h"
 #include "ui/Mnemonic.h"
 #include "ui/ShortCut.h"
 #include "ui/TForm.h"
@@ -9,6 +10,7 @@
 #include "ui/kinds/TMenuItem.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QWhatsThis>
 
@@ -132,6 +134,19 @@ Decision windowKey(const Press& p)
     return Decision::NotMine;
 }
 
+// In the menu bar's keyboard mode the bar takes the keys; Escape ends the
+// mode, and Tab does nothing there.
+Decision menuBarKey(const Press& p)
+{
+    if (!menubar::inKeyboardMode(p.form))
+        return Decision::NotMine;
+    if (p.key == Qt::Key_Escape && p.mods == Qt::NoModifier)
+        return taken(p.perform, [&] { menubar::leave(p.form); });
+    if (p.key == Qt::Key_Tab || p.key == Qt::Key_Backtab)
+        return Decision::Taken;
+    return Decision::ToControl;
+}
+
 // Tab and Shift+Tab move among the Tab stops, Ctrl+Tab switches pages, Alt+Tab does nothing.
 Decision tabKey(const Press& p)
 {
@@ -166,12 +181,18 @@ Decision enterOrEscape(const Press& p)
     return Decision::NotMine;
 }
 
-// The arrow keys move among the focused control's siblings unless it uses them itself.
+// The arrow keys move among the focused control's siblings unless it uses
+// them itself; with Shift or Ctrl they act as alone there. With Alt they do
+// nothing, but open a combo box's list.
 Decision arrowKey(const Press& p)
 {
     const bool arrow = p.key == Qt::Key_Left || p.key == Qt::Key_Right || p.key == Qt::Key_Up || p.key == Qt::Key_Down;
-    if (!arrow || p.mods != Qt::NoModifier)
+    if (!arrow || (p.mods & Qt::MetaModifier))
         return Decision::NotMine;
+    if (p.mods & Qt::AltModifier) {
+        const bool vertical = p.key == Qt::Key_Up || p.key == Qt::Key_Down;
+        return p.focused && p.focused->hasDropDownList() && vertical ? Decision::ToControl : Decision::Taken;
+    }
     if (!p.focused || p.focused->usesArrowKeys())
         return Decision::ToControl;
     return taken(p.perform, [&] {
@@ -192,13 +213,18 @@ Decision mnemonicOrTypedCharacter(const Press& p)
     const QChar typed = typedCharacter(p.event);
     if (typed.isNull())
         return Decision::ToControl;
-    if (p.mods == Qt::AltModifier) {
+    // Letters match regardless of case: Alt+Shift is Alt.
+    if (p.mods == Qt::AltModifier || p.mods == (Qt::AltModifier | Qt::ShiftModifier)) {
         if (typed == u' ')
             return Decision::Taken; // Alt+Space belongs to the window manager's window menu, never to a control
-        // A menu title's mnemonic is left to the menu bar, which opens that
-        // menu in keyboard mode with its first entry selected.
-        if (menuTitleMatches(p.form, typed))
-            return Decision::ToControl;
+        // A menu title's mnemonic with Alt is left to the menu bar, which
+        // opens that menu in keyboard mode with its first entry selected;
+        // with Alt+Shift, which the bar does not match, it is handed over.
+        if (menuTitleMatches(p.form, typed)) {
+            if (p.mods == Qt::AltModifier)
+                return Decision::ToControl;
+            return taken(p.perform, [&] { menubar::openByMnemonic(p.form, p.key, typed); });
+        }
         return taken(p.perform, [&] {
             if (Control* c = mnemonicTarget(p.form, typed))
                 c->fireMnemonic();
@@ -214,6 +240,46 @@ Decision mnemonicOrTypedCharacter(const Press& p)
     if (!target)
         return Decision::ToControl;
     return taken(p.perform, [target] { target->fireMnemonic(); });
+}
+
+// The combo box whose list `widget` lies in, while the list is open.
+Control* openListOwner(const QWidget& widget)
+{
+    const QWidget* popup = widget.window();
+    if (popup->windowType() != Qt::Popup || !popup->parentWidget())
+        return nullptr;
+    Control* owner = controlOf(popup->parentWidget());
+    return owner && owner->hasDropDownList() && owner->form() ? owner : nullptr;
+}
+
+// Keys in a combo box's open list: Tab and Shift+Tab close it and move the
+// focus, typed characters go into the field, Alt+F4 closes the window. The
+// list keeps the others (the arrows, Enter, Escape).
+bool openListKey(Control& combo, const QKeyEvent& key)
+{
+    TForm& form = *combo.form();
+    const Qt::KeyboardModifiers mods = key.modifiers() & kModifiers;
+    const int k = key.key();
+    if ((k == Qt::Key_Tab || k == Qt::Key_Backtab) && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+        combo.closeDropDownList();
+        KeyRouter::moveTab(form, k == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
+        return true;
+    }
+    if (k == Qt::Key_F4 && mods == Qt::AltModifier) {
+        combo.closeDropDownList();
+        form.Close();
+        return true;
+    }
+    const QString text = key.text();
+    if (text.size() == 1 && text[0].isPrint() && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
+        combo.closeDropDownList();
+        // Typed again in the window, where the key router gives it to the field.
+        QKeyEvent typed(QEvent::KeyPress, k, key.modifiers(), text);
+        if (QWidget* field = QApplication::focusWidget(); field && field->window() == &form)
+            QCoreApplication::sendEvent(field, &typed);
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -235,7 +301,7 @@ bool KeyRouter::route(TForm& form, const QKeyEvent& key, bool perform)
 {
     const Press press{form, key, key.key(), key.modifiers() & kModifiers, focus::focusedControl(form), perform};
     for (Decision (*decide)(const Press&) :
-         {menuShortcut, windowKey, tabKey, enterOrEscape, arrowKey, mnemonicOrTypedCharacter})
+         {menuShortcut, windowKey, menuBarKey, tabKey, enterOrEscape, arrowKey, mnemonicOrTypedCharacter})
         if (const Decision d = decide(press); d != Decision::NotMine)
             return d == Decision::Taken;
     return false;
@@ -244,18 +310,29 @@ bool KeyRouter::route(TForm& form, const QKeyEvent& key, bool perform)
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::KeyRelease)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget)
         return false;
-    // Menus, lists that drop down and message boxes keep their own keys.
-    auto* form = dynamic_cast<TForm*>(widget->window());
-    if (!form)
-        return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    // Menus and message boxes keep their own keys, lists that drop down most of theirs.
+    auto* form = dynamic_cast<TForm*>(widget->window());
+    if (!form) {
+        Control* combo = type == QEvent::KeyPress ? openListOwner(*widget) : nullptr;
+        bool taken = false;
+        if (combo)
+            app_.guard([&] { taken = openListKey(*combo, *key); });
+        return taken;
+    }
     if (!form->isEnabled())
         return true;
+    // A mode that Qt ended (by a second tap of Alt, or a menu closed) must
+    // not leave the bar the focus: the key goes where the focus was before.
+    if (menubar::holdsFocusOutsideMode(*form))
+        menubar::leave(*form);
+    if (type == QEvent::KeyRelease)
+        return false;
     if (type == QEvent::ShortcutOverride) {
         // Keys the router takes never fire a Qt shortcut.
         if (route(*form, *key, false)) {

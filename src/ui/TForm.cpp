@@ -11,6 +11,7 @@
 #include "ui/workarounds/ActivationCatchUp.h"
 #include "ui/workarounds/DeferredPolish.h"
 #include "ui/workarounds/IconData.h"
+#include "ui/workarounds/ScreenPixels.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -200,12 +201,23 @@ void TForm::finishBuild()
         bar->ensurePolished();
         menuHeight = bar->heightForWidth(clientSize_.width());
     }
-    const QSize widgetSize(clientSize_.width(), clientSize_.height() + menuHeight);
+    QSize widgetSize(clientSize_.width(), clientSize_.height() + menuHeight);
+    // On a denser screen the layout is scaled as a whole, but a window's
+    // position and a stored outer size are the screen's own pixels: they
+    // are given in layout pixels as near as those reach, and exactly once
+    // the window exists (ScreenPixels).
+    const double ratio = qtScaling(screen());
+    nativeSize_ = std::nullopt;
+    if (ratio != 1.0 && !clientWidth_ && !clientHeight_) {
+        nativeSize_ = widgetSize;
+        widgetSize = QSize(qRound(widgetSize.width() / ratio), qRound(widgetSize.height() / ratio));
+    }
     if (borderStyle_ == BorderStyle::Sizeable)
         resize(widgetSize);
     else
         setFixedSize(widgetSize);
-    move(position_);
+    move(ratio == 1.0 ? position_ : QPoint(qRound(position_.x() / ratio), qRound(position_.y() / ratio)));
+    placedNatively_ = ratio == 1.0;
     updateScrollExtent();
     // The client area takes its size now, not only when first shown.
     layout()->activate();
@@ -258,6 +270,7 @@ void TForm::ensureNativeWindow()
 {
     if (!windowHandle())
         create();
+    placeNatively();
     // Dialogs belong to the main window: they stay in front of it and add no taskbar entry.
     if (owner_ && !isMainWindow())
         if (TForm* main = owner_->mainForm()) {
@@ -265,6 +278,15 @@ void TForm::ensureNativeWindow()
             if (windowHandle() && main->windowHandle())
                 windowHandle()->setTransientParent(main->windowHandle());
         }
+}
+
+void TForm::placeNatively()
+{
+    // Once, before the first showing: later the user's moves decide.
+    if (placedNatively_ || !windowHandle() || !windowHandle()->handle())
+        return;
+    placedNatively_ = true;
+    placeInScreenPixels(*this, position_, nativeSize_, borderStyle_ == BorderStyle::Sizeable);
 }
 
 void TForm::Show()

@@ -138,6 +138,9 @@ private:
     std::vector<std::uint8_t> iconData_;
     bool hasMenu_ = false;
     QSize clientSize_;
+    // A stored outer size in the screen's pixels, where they are not layout pixels.
+    std::optional<QSize> nativeSize_;
+    bool placedNatively_ = true;
     bool visibleAtBuild_ = false;
 
     QScrollArea* clientArea_ = nullptr;
@@ -158,6 +161,7 @@ private:
     void finishBuild();
     void applyWindowFlags();
     void ensureNativeWindow();
+    void placeNatively();
 };
 
 } // namespace quelt

@@ -21,8 +21,9 @@ def label(text):
     return node("label", text)
 
 
-def labels(*texts):
-    return tuple(label(text) for text in texts)
+def paragraph(*lines):
+    """The lines of a block of text, read as one label."""
+    return label(" ".join(line.strip() for line in lines))
 
 
 def button(name, states=""):
@@ -142,12 +143,9 @@ ABOUT = Window(
     "dialog", "About Quelt",
     # The frame has no caption; the picture button is named for what it shows.
     button("OK", "focused"),
-    *labels("Version 1.00",
-            "April 19, 1999",
-            "Copyright \u00a9 2026 The quelt developers",
-            "quelt is a trademark of the quelt project",
-            "All rights reserved worldwide.",
-            "http://www.quelt.example/"),
+    # The lines of one block of text read as one.
+    label("Version 1.00 April 19, 1999 Copyright \u00a9 2026 The quelt developers"
+          " quelt is a trademark of the quelt project All rights reserved worldwide. http://www.quelt.example/"),
     button("Emblem"))
 
 HELP_NOTICE = Window(
@@ -171,22 +169,22 @@ GRAPHICS = paged_dialog(
                    combo("Display mode", ""),
                    radio("Always use this display mode")),
              # Listed bottom-up by the description, read top-down.
-             *labels(*TIPS_OPTIONS)),
+             paragraph(*TIPS_OPTIONS)),
         page("Windowed Mode",
              check("Don't resize the window automatically"),
              check("Remember the size and position of the window when restarting"),
-             *labels(*TIPS_WINDOWED)),
+             paragraph(*TIPS_WINDOWED)),
         page("3D Hardware",
              frame("Display Adapter Selection"),
              # Lies over the frame, a sibling of it, and takes its caption as its name.
              combo("Display Adapter Selection", "Primary Direct3D Adapter"),
-             *labels(*TIPS_WINDOWED)),
+             paragraph(*TIPS_WINDOWED)),
         page("Advanced",
              # Covered by the frame and the check box over it, but a control of its own.
              check("Don't resize the window automatically"),
              check("Limit Maximum Speed (no effect on slow machines)"),
              check("Enable Gouraud Textured Polygons (slower, better quality)"),
-             *labels(*TIPS_OPTIONS)),
+             paragraph(*TIPS_OPTIONS)),
 )
 
 
@@ -218,7 +216,7 @@ SOUND = paged_dialog(
              combo("Rate", "11025 Hz"),
              radio("8-Bit Samples", "checked"),
              radio("16-Bit Samples"),
-             *labels("Performance Tips:",
+             paragraph("Performance Tips:",
                      "A high quality sound card and speakers is required to hear significant",
                      "improvement in audio quality with higher frequencies and 16-Bit Samples.",
                      "Selecting a lower frequency and using 8-bit samples greatly improves the",
@@ -236,7 +234,7 @@ MOTION_VIDEO = paged_dialog(
              # "&" before the blank: the name reads as the caption shows, two blanks.
              frame("Video Settings", check("Black  White Only (videos display without color)")),
              check("Enable full motion Audio effects and music", "checked"),
-             *labels("Performance Tips:",
+             paragraph("Performance Tips:",
                      "Full motion video requires the most processing power out of all the emulation",
                      "functions that quelt performs",
                      "If your full motion video stutters, appears sluggish or is out of sync with the ",

@@ -17,9 +17,11 @@ import errno
 import os
 import random
 import re
+import select
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -120,8 +122,6 @@ def _quoted_strings(value):
 class VirtualDisplay:
     """An Xvfb server on a free display number, with openbox running on it."""
 
-    FIRST, LAST = 100, 399
-
     def __init__(self, width=1280, height=1024, depth=24):
         self.screen = "%dx%dx%d" % (width, height, depth)
         self.number = None
@@ -151,42 +151,52 @@ class VirtualDisplay:
             raise
 
     def _start_server(self):
-        numbers = list(range(self.FIRST, self.LAST + 1))
-        # A random start keeps parallel runs from racing for the same numbers.
-        offset = random.randrange(len(numbers))
-        for number in numbers[offset:] + numbers[:offset]:
-            if os.path.exists("/tmp/.X%d-lock" % number) or os.path.exists("/tmp/.X11-unix/X%d" % number):
-                continue
-            log = open(os.path.join(self.workdir, "xvfb-%d.log" % number), "wb")
-            try:
-                process = subprocess.Popen(
-                    ["Xvfb", ":%d" % number, "-screen", "0", self.screen, "-nolisten", "tcp"],
-                    stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
-                    env={"PATH": os.environ.get("PATH", "/usr/bin:/bin")},
-                    preexec_fn=_die_with_parent(signal.SIGTERM))
-            finally:
-                log.close()
-            self.xvfb, self.number, self.name = process, number, ":%d" % number
-            if self._wait_server_ready():
-                return
-            # Lost a race for this number, or the server failed: try the next.
-            self._stop_server()
-        raise RuntimeError("no free X display number in %d..%d" % (self.FIRST, self.LAST))
-
-    def _owns_lock(self):
+        # The server picks a free display number itself (-displayfd) and
+        # reports it once it accepts connections, so parallel runs never race
+        # for a number. -noreset: a server that resets after its last client
+        # (the readiness probe) refuses the next one for a moment.
+        read_end, write_end = os.pipe()
+        log = open(os.path.join(self.workdir, "xvfb.log"), "wb")
         try:
-            with open("/tmp/.X%d-lock" % self.number) as lock:
-                return int(lock.read().strip() or 0) == self.xvfb.pid
-        except (OSError, ValueError):
-            return False
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen,
+                 "-nolisten", "tcp", "-noreset"],
+                stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT, pass_fds=(write_end,),
+                env={"PATH": os.environ.get("PATH", "/usr/bin:/bin")},
+                preexec_fn=_die_with_parent(signal.SIGTERM))
+        finally:
+            log.close()
+            os.close(write_end)
+        try:
+            number = self._read_display_number(read_end)
+        finally:
+            os.close(read_end)
+        if number is None:
+            raise RuntimeError("Xvfb did not start: %s" % self.log("xvfb.log"))
+        self.number, self.name = number, ":%d" % number
+        if not self._wait_server_ready():
+            raise RuntimeError("Xvfb on %s does not answer: %s" % (self.name, self.log("xvfb.log")))
+
+    def _read_display_number(self, fd):
+        text = b""
+        deadline = time.monotonic() + STARTUP_TIMEOUT
+        while not text.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([fd], [], [], left)[0]:
+                return None
+            chunk = os.read(fd, 16)
+            if not chunk:
+                return None
+            text += chunk
+        return int(text)
 
     def _wait_server_ready(self):
         deadline = time.monotonic() + STARTUP_TIMEOUT
         while time.monotonic() < deadline:
             if self.xvfb.poll() is not None:
                 return False
-            # The lock names our server, so the one answering is ours.
-            if self._owns_lock() and self.run("xdpyinfo", check=False).returncode == 0:
+            # The number came from our server, so the one answering is ours.
+            if self.run("xdpyinfo", check=False).returncode == 0:
                 return True
             time.sleep(POLL_INTERVAL)
         return False
@@ -229,16 +239,12 @@ class VirtualDisplay:
     def _stop_server(self):
         if self.xvfb is None:
             return
-        process, number = self.xvfb, self.number
-        owned = self._owns_lock()
-        killed = _end_process(process)
-        if killed and owned:
-            # A killed server leaves its lock and socket; they are ours to remove.
-            for path in ("/tmp/.X%d-lock" % number, "/tmp/.X11-unix/X%d" % number):
-                try:
-                    os.unlink(path)
-                except OSError:
-                    pass
+        if _end_process(self.xvfb):
+            # A killed server leaves its socket file; it is ours to remove.
+            try:
+                os.unlink("/tmp/.X11-unix/X%d" % self.number)
+            except OSError:
+                pass
         self.xvfb = None
 
     def log(self, name):
@@ -742,3 +748,34 @@ class DisplayTestCase(unittest.TestCase):
         code = program.wait_exit(timeout)
         self.assertEqual(code, expected, "exit status %s (negative: ended by that signal)\noutput:\n%s"
                          % (code, program.output()))
+
+
+def main(argv):
+    """Runs a command on a virtual display of its own, for scripts:
+    harness.py [--depth BITS] -- COMMAND [ARGUMENTS...]; exits with its status."""
+    import argparse
+    parser = argparse.ArgumentParser(prog="harness.py", description=main.__doc__)
+    parser.add_argument("--depth", type=int, default=24, choices=(16, 24))
+    parser.add_argument("command", nargs=argparse.REMAINDER)
+    options = parser.parse_args(argv)
+    command = options.command[1:] if options.command[:1] == ["--"] else options.command
+    if not command:
+        parser.error("no command given")
+    try:
+        display = VirtualDisplay(depth=options.depth)
+        display.start()
+    except unittest.SkipTest as reason:
+        print("harness.py: %s" % reason, file=sys.stderr)
+        return 1
+    try:
+        env = dict(os.environ, DISPLAY=display.name)
+        # A session of its own: Qt wants a private runtime folder and would
+        # otherwise make one in /tmp and leave it there.
+        env.setdefault("XDG_RUNTIME_DIR", display.workdir)
+        return subprocess.call(command, env=env)
+    finally:
+        display.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

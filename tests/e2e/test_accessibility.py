@@ -241,8 +241,11 @@ class AccessibilityTest(DisplayTestCase):
             self.display.key("m")
             dialog = self.window("quelt Motion Video Settings", "dialog")
             labels = self.named(dialog, "label")
-            self.assertIn("Performance Tips:", labels)
-            self.assertIn("functions that quelt performs", labels)
+            # The tip's lines, heading and all, as one text.
+            tips = [text for text in labels if text.startswith("Performance Tips: Full motion video")]
+            self.assertEqual(len(tips), 1, labels)
+            self.assertIn("functions that quelt performs If your full motion video", tips[0])
+            self.assertTrue(tips[0].endswith("can improve performance greatly."), tips[0])
             self.assertIn("Video Settings", self.named(dialog, "panel") + self.named(dialog, "grouping"))
             self.assertIn("Black  White Only (videos display without color)", self.named(dialog, "check box"))
 

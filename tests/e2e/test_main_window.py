@@ -176,5 +176,46 @@ class MainWindowTest(DisplayTestCase):
             self.assert_end_with_shortcut(program)
 
 
+class MenuBarModeTest(DisplayTestCase):
+    """The menu bar's keyboard mode ends, and afterwards a plain letter opens no
+    menu: File, then E for Exit, would end the program."""
+
+    def display_area(self, window):
+        x, y = self.display.client_origin(window)
+        return x + 250, y + 150
+
+    def test_plain_letters_open_nothing_once_the_mode_has_ended(self):
+        d = self.display
+        cases = [
+            ("Alt+F, Escape, Escape", lambda window: (d.key("alt+f"), d.key("Escape"), d.key("Escape"))),
+            ("a tap of Alt, twice", lambda window: (d.key("alt"), d.key("alt"))),
+            ("Alt+F, Escape, a tap of Alt", lambda window: (d.key("alt+f"), d.key("Escape"), d.key("alt"))),
+            ("Alt+F, Escape, a click on the display area",
+             lambda window: (d.key("alt+f"), d.key("Escape"), d.click(*self.display_area(window)))),
+        ]
+        for name, steps in cases:
+            with self.subTest(name), self.program_run() as program:
+                main = self.show_main(program)
+                steps(main)
+                d.wait_menus_closed(program.pid)
+                d.key("f", "e")
+                self.assert_unchanged(program, [main], "after %s, f then e" % name)
+                self.assertEqual(d.menus_of(program.pid), [], "a menu opened on f or e")
+                d.key("ctrl+F4")
+                self.assert_exit_code(program, 0)
+
+    def test_alt_shift_and_a_titles_letter_opens_its_menu(self):
+        d = self.display
+        with self.program_run() as program:
+            main = self.show_main(program)
+            d.open_menu(program.pid, "alt+shift+s")
+            d.key("Escape", "Escape")
+            d.wait_menus_closed(program.pid)
+            self.assert_unchanged(program, [main], "after the menu closed")
+            d.key("ctrl+F4")
+            self.assert_exit_code(program, 0)
+
+
+
 if __name__ == "__main__":
     unittest.main()

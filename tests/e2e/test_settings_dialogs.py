@@ -68,6 +68,46 @@ class SettingsDialogsTest(DisplayTestCase):
                 self.assert_unchanged(program, [main], "after %r ended" % title)
                 self.end_program(program)
 
+    def test_a_click_on_a_label_leaves_the_focus_on_cancel(self):
+        # A label of the motion video dialog's page, below the tab row.
+        title, letter = DIALOGS[2][0], DIALOGS[2][1]
+        label = (8 + 16 + 100, 8 + 24 + 190)
+        d = self.display
+        with self.program_run() as program:
+            main = self.show_main()
+            dialog = self.open_dialog(program, letter, title)
+            # From the tabs, Shift+Tab reaches Cancel, the last Tab stop.
+            d.key("shift+Tab")
+            x, y = d.client_origin(dialog)
+            d.click(x + label[0], y + label[1])
+            self.assert_unchanged(program, [main, dialog], "a click on a label ended %r" % title)
+            # Space presses Cancel; on the tabs it would toggle Black & White Only.
+            d.key("space")
+            d.wait_window_gone(title)
+            d.wait_active(main)
+            self.end_program(program)
+
+    def test_the_rate_boxs_open_list_gives_tab_and_alt_f4_to_the_window(self):
+        title, letter = DIALOGS[1][0], DIALOGS[1][1]
+        # The rate box's field, on the page below the tab row.
+        field = (8 + 2 + 248 + 30, 8 + 24 + 104 + 10)
+        d = self.display
+        for key, dialog_stays in (("Tab", True), ("alt+F4", False)):
+            with self.subTest(key), self.program_run() as program:
+                main = self.show_main()
+                dialog = self.open_dialog(program, letter, title)
+                x, y = d.client_origin(dialog)
+                d.click(x + field[0], y + field[1])
+                d.open_menu(program.pid, "alt+Down")
+                d.key(key)
+                d.wait_menus_closed(program.pid)
+                if dialog_stays:
+                    self.assert_unchanged(program, [main, dialog], "%s in the open list ended %r" % (key, title))
+                    d.close_window(dialog)
+                d.wait_window_gone(title)
+                d.wait_active(main)
+                self.end_program(program)
+
     def test_the_menu_opens_the_dialog_again_after_it_closed(self):
         d = self.display
         for title, letter, _origin, _size, _tabs, _shot in DIALOGS:

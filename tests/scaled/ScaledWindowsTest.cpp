@@ -24,11 +24,15 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionTab>
 #include <QTabBar>
+#include <QWindow>
+#include <qpa/qplatformwindow.h>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +157,29 @@ TEST_F(Scaled, EveryControlKeepsItsStoredGeometry)
         ++checked;
     });
     EXPECT_GT(checked, 100) << "the windows' controls were not all reached";
+}
+
+// The main window's stored outer size is the screen's own pixels, whatever
+// the layout does; its display area is then too small for its layout and scrolls.
+TEST_F(Scaled, TheMainWindowKeepsItsOuterSizeInScreenPixels)
+{
+    for (TForm* form : app().windows()) {
+        SCOPED_TRACE(form->name().toStdString());
+        const desc::DescriptionObject root = descriptionOf(*form);
+        ASSERT_TRUE(form->windowHandle() && form->windowHandle()->handle()) << "shown once at the start";
+        // Places are checked on a real X server (e2e_dense_screen): the offscreen
+        // platform's made-up frame rounds them.
+        const QPlatformWindow& native = *form->windowHandle()->handle();
+        if (!root.find(S::ClientWidth)) {
+            // As large as at 96 pixels per inch: the outer size less the standard frame.
+            const QSize outer(int(desc::effectiveValue(root, S::Width)->asInteger()),
+                              int(desc::effectiveValue(root, S::Height)->asInteger()));
+            const int menu = form->menuBar() ? form->menuBar()->height() : 0;
+            EXPECT_EQ(native.geometry().size(), QSize(outer.width() - 8, outer.height() - 8 - 19 - 19 + menu));
+            EXPECT_TRUE(form->clientArea()->horizontalScrollBar()->isVisibleTo(form));
+            EXPECT_TRUE(form->clientArea()->verticalScrollBar()->isVisibleTo(form));
+        }
+    }
 }
 
 // A font of the controls in the window font's own face, where a vector face draws it.

@@ -11,8 +11,10 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,18 @@ void clickAt(QWidget* widget, QPoint point, Qt::MouseButton button)
 }
 
 void click(QWidget* widget) { clickAt(widget, widget->rect().center()); }
+
+void wheelAt(QWidget* widget, QPoint point, QPoint angle)
+{
+    QWindow* window = widget->window()->windowHandle();
+    const QPointF at = widget->mapTo(widget->window(), point);
+    QWheelEvent turn(at, window->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                     false);
+    // As from the window system: Qt passes a wheel event that a widget
+    // ignores on to its parent only then.
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QCoreApplication::sendEvent(window, &turn);
+}
 
 void settle(int milliseconds)
 {

@@ -37,6 +37,9 @@ void type(const QString& text);
 // A click at a point of a widget, through its window.
 void clickAt(QWidget* widget, QPoint point, Qt::MouseButton button = Qt::LeftButton);
 void click(QWidget* widget);
+// A turn of the wheel over a point of a widget, through its window: 120 per
+// step in `angle`, y away from the user, x to the right.
+void wheelAt(QWidget* widget, QPoint point, QPoint angle);
 
 // Lets queued events run.
 void settle(int milliseconds = 0);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace quelt;
@@ -198,6 +199,30 @@ TEST(GridAccessible, HeadersOnlyWhereRowsAndColumnsAreFixed)
     EXPECT_EQ(cellOf(headed, 0, 3)->role(), QAccessible::RowHeader);
     EXPECT_FALSE(cellOf(headed, 2, 0)->state().selectable);
     EXPECT_EQ(tableOf(headed)->tableInterface()->columnDescription(2), QStringLiteral("Name"));
+}
+
+TEST(GridAccessible, ACellDescribesItsPlaceCountedFromTheFirstCellThatIsNotFixed)
+{
+    struct Case {
+        std::string description;
+        int col, row;
+        const char* place;
+    };
+    const Case cases[] = {
+        {kProgramGrid, 0, 0, "row 1, column 1"},
+        {kProgramGrid, 2, 4, "row 5, column 3"},
+        // The defaults: one fixed row and one fixed column, which describe no place.
+        {"", 1, 1, "row 1, column 1"},
+        {"", 3, 2, "row 2, column 3"},
+        {"", 0, 2, ""},
+        {"", 2, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.col << ", " << c.row);
+        auto form = buildGrid(c.description);
+        TStringGrid* grid = show(*form);
+        EXPECT_EQ(cellOf(grid, c.col, c.row)->text(QAccessible::Description).toStdString(), c.place);
+    }
 }
 
 // What the grid announced: the event's type and the cell it names, (-1, -1) for the table.

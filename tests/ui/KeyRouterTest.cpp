@@ -118,6 +118,34 @@ TEST_F(KeyRouterTest, ArrowKeysMoveAmongSiblingsInTabOrderAndWrap)
     }
 }
 
+TEST_F(KeyRouterTest, ArrowKeysWithShiftOrCtrlActAsAloneAndWithAltDoNothing)
+{
+    struct Case {
+        const char* from;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* to;
+    };
+    // Qt would move to the next Tab stop of the whole window: Check2's is Pages.
+    for (const Case& c : {Case{"Button1", Qt::Key_Right, Qt::ShiftModifier, "Button2"},
+                          Case{"Button2", Qt::Key_Down, Qt::ControlModifier, "Edit1"},
+                          Case{"Check2", Qt::Key_Up, Qt::ShiftModifier, "Group1"},
+                          Case{"Check2", Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier, "Group1"},
+                          Case{"Check1", Qt::Key_Left, Qt::ControlModifier, "Radio2"},
+                          Case{"PCheck", Qt::Key_Down, Qt::ShiftModifier, "PButton2"},
+                          Case{"Button1", Qt::Key_Right, Qt::AltModifier, "Button1"},
+                          Case{"Check2", Qt::Key_Down, Qt::AltModifier, "Check2"},
+                          Case{"Check2", Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier, "Check2"},
+                          Case{"Pages", Qt::Key_Left, Qt::AltModifier, "Pages"}}) {
+        SCOPED_TRACE(std::string(c.from) + " " + QKeySequence(int(c.mods) | c.key).toString().toStdString());
+        get(c.from)->takeFocus();
+        press(c.key, c.mods);
+        EXPECT_EQ(focusedName().toStdString(), c.to);
+    }
+    EXPECT_EQ(get<TPageControl>("Pages")->activePage(), get<TTabSheet>("Page2")) << "Alt+Left showed no other page";
+    EXPECT_TRUE(form->calls.empty());
+}
+
 TEST_F(KeyRouterTest, AFrameReachedByAnArrowKeyPassesArrowsOn)
 {
     get("Check2")->takeFocus();

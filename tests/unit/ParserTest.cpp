@@ -111,22 +111,22 @@ TEST_P(ParserErrors, NameLineAndColumn)
 INSTANTIATE_TEST_SUITE_P(
     Faults, ParserErrors,
     testing::Values(ErrorCase{"", 1, 1, "expected 'object'"}, ErrorCase{"objet A: B\nend", 1, 1, "expected 'object'"},
-                    ErrorCase{"object A B\nend", 1, 10, "expected ':'"},
-                    ErrorCase{"object A:\nend", 2, 4, "missing 'end'"},
+                    ErrorCase{"object A B\nend", 2, 1, "expected '=' after the setting's name"},
+                    ErrorCase{"object A:\nend", 2, 1, "expected the object's kind, found the keyword 'end'"},
                     ErrorCase{"object A: B\n  X 1\nend", 2, 5, "expected '='"},
                     ErrorCase{"object A: B\n  X = 'open\nend", 2, 12, "unterminated string"},
                     ErrorCase{"object A: B\n  X = [a b]\nend", 2, 10, "expected ',' or ']'"},
                     ErrorCase{"object A: B\n  X = {0G}\nend", 2, 9, "hexadecimal digit"},
                     ErrorCase{"object A: B\n  X = {ABC}\nend", 2, 11, "odd number"},
-                    ErrorCase{"object A: B\n  X = 1.5\nend", 2, 8, "whole numbers"},
+                    ErrorCase{"object A: B\n  X = 1.\nend", 2, 7, "digits after the decimal point"},
                     ErrorCase{"object A: B\n  X = 99999999999999999999\nend", 2, 7, "out of range"},
                     ErrorCase{"object A: B\n  X = #1114112\nend", 2, 7, "character code out of range"},
                     ErrorCase{"object A: B\n  X = #56832\nend", 2, 7, "surrogate"},
-                    ErrorCase{"object A: B\n  X = <item end>\nend", 2, 7, "collections"},
+                    ErrorCase{"object A: B\n  X = <item end\nend", 3, 1, "expected 'item' or '>'"},
                     ErrorCase{"object A: B\n  X = 'a' +\nend", 3, 1, "expected a string after '+'"},
                     ErrorCase{"object A: B\nend\nobject C: D\nend", 3, 1, "unexpected text"},
-                    ErrorCase{"inherited A: B\nend", 1, 1, "only 'object'"},
-                    ErrorCase{"object A: B\n  X = ('a' 1)\nend", 2, 12, "expected a string or ')'"}));
+                    ErrorCase{"inherited A: B\n", 2, 1, "missing 'end' of object 'A'"},
+                    ErrorCase{"object A: B\n  X = ('a' 1\nend", 3, 4, "missing ')' of a list"}));
 
 TEST(Parser, RefusesNestingDeeperThanAnyWindowNeeds)
 {

@@ -11,9 +11,11 @@
 #include "ui/kinds/TStringGrid.h"
 #include "ui/kinds/TTabSheet.h"
 #include "windows/Unit1.h"
+#include "windows/Unit2.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
 #include "windows/Unit6.h"
+#include "windows/Unit7.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -40,6 +42,16 @@ protected:
     static std::string text(QObject* object, QAccessible::Text t = QAccessible::Name)
     {
         return of(object)->text(t).toStdString();
+    }
+    // The static texts among the children of `object`'s interface, in their order.
+    static std::vector<std::string> texts(QObject* object)
+    {
+        std::vector<std::string> out;
+        QAccessibleInterface* iface = of(object);
+        for (int i = 0; i < iface->childCount(); ++i)
+            if (QAccessibleInterface* child = iface->child(i); child && child->role() == QAccessible::StaticText)
+                out.push_back(child->text(QAccessible::Name).toStdString());
+        return out;
     }
 };
 
@@ -129,6 +141,23 @@ TEST_F(AccessibleTreeTest, TheOpenPagesTabIsTheSelectedOne)
     EXPECT_EQ(selected(), std::vector<std::string>{"3D Hardware"});
     EXPECT_EQ(tabs->child(2)->role(), QAccessible::PageTab);
     EXPECT_EQ(tabs->indexOfChild(tabs->child(2)), 2);
+}
+
+TEST_F(AccessibleTreeTest, TheLinesOfABlockOfTextReadAsOneText)
+{
+    // Stacked at one left edge with less than a blank line between them.
+    EXPECT_EQ(
+        texts(Form2->GroupBox1),
+        std::vector<std::string>{"Version 1.00 April 19, 1999 Copyright \u00a9 2026 The quelt developers quelt is a "
+                                 "trademark of the quelt project All rights reserved worldwide. "
+                                 "http://www.quelt.example/"});
+    // The tips, heading and all, as one text; the trailing blanks of its lines left out.
+    EXPECT_EQ(texts(Form7->TabSheet1),
+              (std::vector<std::string>{
+                  "Performance Tips: Full motion video requires the most processing power out of all the emulation "
+                  "functions that quelt performs If your full motion video stutters, appears sluggish or is out of "
+                  "sync with the audio, try changing the Video Setting above, one at a time to improve the "
+                  "performance. Using 8-Bit Samples and choosing Mono can improve performance greatly."}));
 }
 
 } // namespace

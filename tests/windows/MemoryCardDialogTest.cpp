@@ -314,6 +314,46 @@ TEST_F(MemoryCardDialogTest, DisabledControlsNeitherTakeTheFocusNorAnswerClicks)
     });
 }
 
+TEST_F(MemoryCardDialogTest, AClickOnWhatCannotTakeTheFocusLeavesTheFocusWhereItWas)
+{
+    // Qt hands such a click on to the nearest container that takes the
+    // focus, the page control: the focus starts anywhere else.
+    struct Target {
+        std::string what;
+        QWidget* widget;
+        QPoint at;
+    };
+    show([&] {
+        for (const Slot& s : slots()) {
+            TTabSheet* sheet = Form5->*(s.sheet);
+            TGroupBox* frame = sheet == Form5->TabSheet1 ? Form5->GroupBox1 : Form5->GroupBox2;
+            std::vector<Target> targets;
+            for (QWidget* w : disabledOn(sheet))
+                targets.push_back({dynamic_cast<Control*>(w)->name().toStdString(), w, w->rect().center()});
+            targets.push_back({"the frame", frame, QPoint(3, frame->height() - 4)});
+            targets.push_back({"the empty page", sheet, QPoint(sheet->width() - 4, sheet->height() - 4)});
+            for (Control* start : std::initializer_list<Control*>{Form5->Button1, Form5->*(s.grid), Form5->*(s.load),
+                                                                  Form5->PageControl1}) {
+                for (const Target& t : targets) {
+                    SCOPED_TRACE(std::string(s.name) + ": from " + start->name().toStdString() + ", a click on " +
+                                 t.what);
+                    openPage(sheet);
+                    start->takeFocus();
+                    ASSERT_EQ(focusedName(), start->name());
+                    ASSERT_EQ(t.widget->childAt(t.at), nullptr) << "the point lies on nothing else";
+                    const State before = state();
+                    clickAt(t.widget, t.at);
+                    settle();
+                    EXPECT_EQ(focusedName(), start->name());
+                    EXPECT_EQ(state(), before);
+                    EXPECT_TRUE(showingRuns());
+                }
+            }
+        }
+        Form5->Close();
+    });
+}
+
 TEST_F(MemoryCardDialogTest, LoadExistingCardChangesNothingButTheFocus)
 {
     const State before = state();

@@ -80,6 +80,33 @@ TEST_F(MotionVideoDialogTest, TheFirstShowingHasTheFocusOnTheTabAndTheStoredSett
     });
 }
 
+TEST_F(MotionVideoDialogTest, AClickOnALabelOrAFrameLeavesTheFocusOnCancelForSpace)
+{
+    struct Case {
+        const char* what;
+        QWidget* widget;
+        QPoint at;
+    };
+    for (const Case& c : {Case{"a label", Form7->TabSheet1, Form7->Label2->bounds().center()},
+                          Case{"a frame", Form7->GroupBox2, QPoint(3, Form7->GroupBox2->height() - 4)},
+                          Case{"the empty page", Form7->TabSheet1,
+                               QPoint(Form7->TabSheet1->width() - 4, Form7->TabSheet1->height() - 4)}}) {
+        SCOPED_TRACE(c.what);
+        const State before = state();
+        EXPECT_EQ(show([&] {
+                      Form7->Button2->takeFocus();
+                      ASSERT_EQ(c.widget->childAt(c.at), nullptr) << "the point lies on nothing else";
+                      clickAt(c.widget, c.at);
+                      settle();
+                      EXPECT_EQ(focusedName(), QStringLiteral("Button2"));
+                      press(Qt::Key_Space);
+                  }),
+                  1)
+            << "Space pressed Cancel";
+        EXPECT_EQ(state(), before) << "Black & White Only kept its state";
+    }
+}
+
 TEST_F(MotionVideoDialogTest, TheAmpersandMakesTheBlankAfterItTheMnemonicAndIsNotShown)
 {
     EXPECT_EQ(mnemonicOf(Form7->CheckBox1->caption()), std::optional<QChar>(u' '));

@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QTimer>
+#include <QWhatsThis>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -154,19 +155,8 @@ using Notices = NoticeTest;
 // ---------------------------------------------------------------------------
 // Form3: the missing help file notice
 
-TEST_F(HelpNotice, ItsWindowAndControlsAreAtTheirStoredPlaces)
+TEST_F(HelpNotice, ItsControlsAreAtTheirStoredPlaces)
 {
-    EXPECT_EQ(Form3->windowTitle(), QStringLiteral("ERROR!"));
-    EXPECT_EQ(Form3->pos(), QPoint(347, 316));
-    EXPECT_EQ(Form3->clientArea()->size(), QSize(344, 48));
-    EXPECT_EQ(Form3->borderStyle(), TForm::BorderStyle::Dialog);
-    EXPECT_EQ(Form3->minimumSize(), Form3->maximumSize()) << "not resizable";
-    const Qt::WindowFlags flags = Form3->windowFlags();
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowContextHelpButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-
     EXPECT_EQ(Form3->Label1->caption(), QStringLiteral("Cannot Find c:\\progra~1\\quelt\\quelt.hlp"));
     EXPECT_EQ(Form3->Label1->bounds().topLeft(), QPoint(26, 15));
     EXPECT_FALSE(mnemonicOf(Form3->Label1->caption())) << "nothing of it is underlined";
@@ -230,52 +220,11 @@ TEST_F(HelpNotice, OkEnterAndSpaceEndWithOneTheCloseRequestWithTwo)
     }
 }
 
-TEST_F(HelpNotice, EscapeF1TabAndTheMainWindowsShortcutsDoNothing)
-{
-    EXPECT_EQ(
-        showModal(*Form3,
-                  [&] {
-                      pressEverywhere({{Qt::Key_Escape, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Backtab, Qt::ShiftModifier}});
-                      pressEverywhere(kMainShortcuts);
-                      expectShowingGoesOn(Form3, "Button1");
-                      EXPECT_TRUE(Form3->Button1->isDefault());
-                      // The keys before were taken: this one ends the showing.
-                      press(Qt::Key_Return);
-                  }),
-        1);
-}
-
-TEST_F(HelpNotice, ShownAgainWhereTheUserLeftItWithOkFocused)
-{
-    EXPECT_EQ(showModal(*Form3, [] { Form3->move(Form3->pos() + QPoint(31, -17)); }), -1);
-    const QPoint left = Form3->pos();
-    EXPECT_EQ(left, QPoint(347 + 31, 316 - 17));
-    ASSERT_TRUE(becameActive(Form1));
-    bool focused = false;
-    QPoint at;
-    // Shown again by its shortcut on the main window, as the user does.
-    onceShown(Form3, [&] {
-        at = Form3->pos();
-        focused = focusedName() == QStringLiteral("Button1") && Form3->Button1->isDefault();
-        press(Qt::Key_Space);
-    });
-    press(Qt::Key_F1);
-    EXPECT_EQ(at, left);
-    EXPECT_TRUE(focused);
-    expectEndedBackInTheMainWindow(Form3);
-}
-
 // ---------------------------------------------------------------------------
 // Form8: the CD-ROM prompt
 
-TEST_F(CdPrompt, ItsWindowAndControlsAreAtTheirStoredPlaces)
+TEST_F(CdPrompt, ItsControlsAreAtTheirStoredPlaces)
 {
-    EXPECT_EQ(Form8->windowTitle(), QStringLiteral("CDROM ERROR"));
-    EXPECT_EQ(Form8->pos(), QPoint(415, 335));
-    EXPECT_EQ(Form8->clientArea()->size(), QSize(187, 59));
-    EXPECT_EQ(Form8->borderStyle(), TForm::BorderStyle::Dialog);
-    EXPECT_FALSE(Form8->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(Form8->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(Form8->Label1->caption(), QStringLiteral("ENTER CD IN CDROM DRIVE"));
     EXPECT_EQ(Form8->Label1->bounds(), QRect(24, 8, 148, 13));
     EXPECT_EQ(Form8->Button1->caption(), QStringLiteral("OK"));
@@ -355,20 +304,6 @@ TEST_F(CdPrompt, AfterOkItIsActiveAgainWithOkFocusedSoEnterAndSpaceWorkAgain)
     expectEndedBackInTheMainWindow(Form8);
 }
 
-TEST_F(CdPrompt, EscapeTabAndTheMainWindowsShortcutsDoNothing)
-{
-    EXPECT_EQ(
-        showModal(*Form8,
-                  [&] {
-                      pressEverywhere({{Qt::Key_Escape, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Backtab, Qt::ShiftModifier}});
-                      pressEverywhere(kMainShortcuts);
-                      expectShowingGoesOn(Form8, "Button1");
-                      press(Qt::Key_F4, Qt::AltModifier);
-                  }),
-        2);
-    expectEndedBackInTheMainWindow(Form8);
-}
-
 TEST_F(CdPrompt, TheCloseBoxEndsItWithTwoAndItComesBackFocusedWhereItWasLeft)
 {
     EXPECT_EQ(showModal(*Form8,
@@ -399,16 +334,8 @@ TEST_F(CdPrompt, TheCloseBoxEndsItWithTwoAndItComesBackFocusedWhereItWasLeft)
 // ---------------------------------------------------------------------------
 // Form2: the About window
 
-TEST_F(About, ItsWindowAndControlsAreAtTheirStoredPlaces)
+TEST_F(About, ItsControlsAreAtTheirStoredPlaces)
 {
-    EXPECT_EQ(Form2->windowTitle(), QStringLiteral("About Quelt"));
-    EXPECT_EQ(Form2->pos(), QPoint(367, 289));
-    EXPECT_EQ(Form2->clientArea()->size(), QSize(286, 154));
-    EXPECT_EQ(Form2->borderStyle(), TForm::BorderStyle::Dialog);
-    EXPECT_TRUE(Form2->windowFlags() & Qt::WindowContextHelpButtonHint);
-    EXPECT_TRUE(Form2->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(Form2->windowFlags() & Qt::WindowMinimizeButtonHint);
-
     EXPECT_EQ(Form2->Bevel1->bounds(), QRect(1, 0, 285, 153));
     EXPECT_EQ(Form2->GroupBox1->geometry(), QRect(8, 2, 274, 143));
     EXPECT_EQ(Form2->GroupBox1->caption(), QString());
@@ -556,6 +483,32 @@ TEST_F(About, OkHasTheFocusFirstAndTabMovesBetweenOkAndThePictureButton)
     EXPECT_EQ(showModal(*Form2, [] { press(Qt::Key_Return); }), 1);
 }
 
+TEST_F(About, TheClickThatAsksForContextHelpDoesNothing)
+{
+    struct Case {
+        const char* what;
+        QWidget* widget;
+    };
+    for (const Case& c : {Case{"the picture button", Form2->BitBtn1}, Case{"OK", Form2->Button1},
+                          Case{"the frame", Form2->GroupBox1}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(showModal(*Form2,
+                            [&] {
+                                ASSERT_EQ(focusedName(), QStringLiteral("Button1"));
+                                press(Qt::Key_F1, Qt::ShiftModifier);
+                                ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
+                                click(c.widget);
+                                settle();
+                                EXPECT_FALSE(QWhatsThis::inWhatsThisMode()) << "one click ends the help mode";
+                                EXPECT_TRUE(Form2->inModalShowing()) << "OK was not clicked";
+                                EXPECT_EQ(focusedName(), QStringLiteral("Button1"));
+                                press(Qt::Key_Return);
+                            }),
+                  1)
+            << "Enter still clicks OK";
+    }
+}
+
 TEST_F(About, ClickingThePictureButtonFocusesItAndEndsNothing)
 {
     EXPECT_EQ(showModal(*Form2,
@@ -584,25 +537,108 @@ TEST_F(About, ClickingThePictureButtonFocusesItAndEndsNothing)
               1);
 }
 
-TEST_F(About, EscapeAndTheMainWindowsShortcutsDoNothingTheCloseRequestGivesTwo)
+// ---------------------------------------------------------------------------
+// What the three have in common, one suite over a description of each
+
+struct HelpNoticeWindow {
+    static TForm& form() { return *Form3; }
+    static TButton* ok() { return Form3->Button1; }
+    static QString title() { return QStringLiteral("ERROR!"); }
+    static QPoint place() { return {347, 316}; }
+    static QSize size() { return {344, 48}; }
+    static bool helpBox() { return false; }
+    static Keys shortcut() { return {{Qt::Key_F1, {}}}; }
+    // Keys that take no part in it: no cancel button, one Tab stop.
+    static Keys inert() { return {{Qt::Key_Escape, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Backtab, Qt::ShiftModifier}}; }
+};
+
+struct CdPromptWindow {
+    static TForm& form() { return *Form8; }
+    static TButton* ok() { return Form8->Button1; }
+    static QString title() { return QStringLiteral("CDROM ERROR"); }
+    static QPoint place() { return {415, 335}; }
+    static QSize size() { return {187, 59}; }
+    static bool helpBox() { return false; }
+    static Keys shortcut() { return {{Qt::Key_R, Qt::ControlModifier}}; }
+    static Keys inert() { return HelpNoticeWindow::inert(); }
+};
+
+struct AboutWindow {
+    static TForm& form() { return *Form2; }
+    static TButton* ok() { return Form2->Button1; }
+    static QString title() { return QStringLiteral("About Quelt"); }
+    static QPoint place() { return {367, 289}; }
+    static QSize size() { return {286, 154}; }
+    static bool helpBox() { return true; }
+    static Keys shortcut() { return {{Qt::Key_F12, Qt::ControlModifier}}; }
+    // Tab moves to the picture button here.
+    static Keys inert() { return {{Qt::Key_Escape, {}}}; }
+};
+
+template <class Window>
+class Notice : public NoticeTest {};
+using NoticeWindows = testing::Types<HelpNoticeWindow, CdPromptWindow, AboutWindow>;
+TYPED_TEST_SUITE(Notice, NoticeWindows);
+
+TYPED_TEST(Notice, SitsAtItsPlaceWithAFixedSizeAndACloseBoxOnly)
 {
+    TForm& form = TypeParam::form();
+    EXPECT_EQ(form.windowTitle(), TypeParam::title());
+    EXPECT_EQ(form.pos(), TypeParam::place());
+    EXPECT_EQ(form.clientArea()->size(), TypeParam::size());
+    EXPECT_EQ(form.borderStyle(), TForm::BorderStyle::Dialog);
+    EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "not resizable";
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(bool(flags & Qt::WindowContextHelpButtonHint), TypeParam::helpBox());
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+}
+
+TYPED_TEST(Notice, ItsInertKeysAndTheMainWindowsShortcutsDoNothingTheCloseRequestGivesTwo)
+{
+    TForm& form = TypeParam::form();
     struct Way {
         const char* name;
         std::function<void()> close;
     };
     for (const Way& w :
-         {Way{"close box", [] { Form2->close(); }}, Way{"Alt+F4", [] { press(Qt::Key_F4, Qt::AltModifier); }}}) {
+         {Way{"close box", [&] { form.close(); }}, Way{"Alt+F4", [] { press(Qt::Key_F4, Qt::AltModifier); }}}) {
         SCOPED_TRACE(w.name);
-        EXPECT_EQ(showModal(*Form2,
+        EXPECT_EQ(showModal(form,
                             [&] {
-                                pressEverywhere({{Qt::Key_Escape, {}}});
-                                pressEverywhere(kMainShortcuts);
-                                expectShowingGoesOn(Form2, "Button1");
+                                this->pressEverywhere(TypeParam::inert());
+                                this->pressEverywhere(kMainShortcuts);
+                                this->expectShowingGoesOn(&form, "Button1");
+                                EXPECT_TRUE(TypeParam::ok()->isDefault());
+                                // The keys before were taken: this one ends the showing.
                                 w.close();
                             }),
                   2);
-        expectEndedBackInTheMainWindow(Form2);
+        this->expectEndedBackInTheMainWindow(&form);
     }
+}
+
+TYPED_TEST(Notice, ShownAgainByItsShortcutWhereTheUserLeftItWithOkFocused)
+{
+    TForm& form = TypeParam::form();
+    EXPECT_EQ(showModal(form, [&] { form.move(form.pos() + QPoint(31, -17)); }), -1);
+    const QPoint left = form.pos();
+    EXPECT_EQ(left, TypeParam::place() + QPoint(31, -17));
+    ASSERT_TRUE(becameActive(Form1));
+    bool focused = false;
+    QPoint at;
+    // Shown again by its shortcut on the main window, as the user does.
+    this->onceShown(&form, [&] {
+        at = form.pos();
+        focused = focusedName() == QStringLiteral("Button1") && TypeParam::ok()->isDefault();
+        form.close();
+    });
+    for (auto [key, mods] : TypeParam::shortcut())
+        press(key, mods);
+    EXPECT_EQ(at, left);
+    EXPECT_TRUE(focused);
+    this->expectEndedBackInTheMainWindow(&form);
 }
 
 // ---------------------------------------------------------------------------

@@ -208,6 +208,60 @@ TEST_F(SoundDialogTest, TheOpenListShowsAllFiveItems)
     });
 }
 
+TEST_F(SoundDialogTest, DownWithShiftOrCtrlFromTheCdMusicBoxReachesTheQualityFrameAsDownDoes)
+{
+    show([] {
+        for (auto [mods, focus] :
+             std::vector<std::pair<Qt::KeyboardModifiers, const char*>>{{Qt::NoModifier, "RadioGroup1"},
+                                                                        {Qt::ShiftModifier, "RadioGroup1"},
+                                                                        {Qt::ControlModifier, "RadioGroup1"},
+                                                                        {Qt::AltModifier, "CheckBox2"}}) {
+            SCOPED_TRACE(QKeySequence(int(mods) | Qt::Key_Down).toString().toStdString());
+            Form6->CheckBox2->takeFocus();
+            press(Qt::Key_Down, mods);
+            EXPECT_EQ(focusedName().toStdString(), focus);
+        }
+        Form6->Close();
+    });
+}
+
+TEST_F(SoundDialogTest, TheOpenListLeavesTabTypedCharactersAndAltF4ToTheWindow)
+{
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* focus; // afterwards, while the showing goes on
+        QString text;      // in the field afterwards
+    };
+    const QString stored = QStringLiteral("11025 Hz");
+    for (const Case& c : {Case{"Tab", Qt::Key_Tab, Qt::NoModifier, "RadioButton3", stored},
+                          Case{"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, "RadioButton2", stored},
+                          Case{"a typed letter", Qt::Key_X, Qt::NoModifier, "ComboBox1", stored + u'x'},
+                          Case{"a typed digit", Qt::Key_5, Qt::NoModifier, "ComboBox1", stored + u'5'},
+                          Case{"Alt+F4", Qt::Key_F4, Qt::AltModifier, nullptr, stored}}) {
+        SCOPED_TRACE(c.what);
+        const int result = show([&] {
+            Form6->ComboBox1->takeFocus();
+            field()->setText(stored);
+            field()->end(false);
+            press(Qt::Key_Down, Qt::AltModifier);
+            waitListShown();
+            press(c.key, c.mods);
+            settle();
+            EXPECT_FALSE(list()->isVisible());
+            EXPECT_EQ(field()->text(), c.text);
+            if (c.focus) {
+                EXPECT_EQ(focusedName().toStdString(), c.focus);
+                EXPECT_TRUE(showingRuns());
+                Form6->Close();
+            }
+        });
+        EXPECT_EQ(result, 2) << "the close request ends the showing";
+        Form6->ComboBox1->setEditText(stored);
+    }
+}
+
 TEST_F(SoundDialogTest, TypedTextStaysExactlyAsTyped)
 {
     // Prefixes of items too: nothing completes them.

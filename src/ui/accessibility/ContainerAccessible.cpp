@@ -6,6 +6,7 @@
 #include "ui/kinds/TLabel.h"
 #include "ui/kinds/TTabSheet.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <QWindow>
 
@@ -28,37 +29,63 @@ QAccessibleInterface* DrawnTextAccessible::parent() const
 
 QString DrawnTextAccessible::text(QAccessible::Text t) const
 {
-    return t == QAccessible::Name && host_ ? shownCaption(label_->caption()) : QString();
+    if (t != QAccessible::Name || !host_)
+        return {};
+    QStringList lines;
+    for (const TLabel* label : block_)
+        if (label->visibleSetting())
+            lines.push_back(shownCaption(label->caption()).trimmed());
+    return lines.join(u' ');
 }
 
 QRect DrawnTextAccessible::rect() const
 {
     if (!host_)
         return {};
-    return QRect(host_->mapToGlobal(label_->bounds().topLeft()), label_->bounds().size());
+    QRect bounds;
+    for (const TLabel* label : block_)
+        if (label->visibleSetting())
+            bounds |= label->bounds();
+    return bounds.isEmpty() ? QRect() : QRect(host_->mapToGlobal(bounds.topLeft()), bounds.size());
 }
 
 QAccessible::State DrawnTextAccessible::state() const
 {
     QAccessible::State s;
-    s.invisible = !host_ || !host_->isVisible() || !label_->visibleSetting();
-    s.disabled = !label_->enabledSetting();
+    const auto shown = [](const TLabel* l) { return l->visibleSetting(); };
+    s.invisible = !host_ || !host_->isVisible() || std::none_of(block_.begin(), block_.end(), shown);
+    s.disabled = std::none_of(block_.begin(), block_.end(), [](const TLabel* l) { return l->enabledSetting(); });
     return s;
 }
 
 ContainerAccessible::ContainerAccessible(QWidget* widget, Control* owner, QAccessible::Role role)
     : QAccessibleWidget(widget, role), owner_(owner)
 {
+    std::vector<const TLabel*> labels;
     for (Control* c : owner->childControls())
         if (auto* label = dynamic_cast<TLabel*>(c))
-            labels_.push_back(label);
+            labels.push_back(label);
     // Read from top to bottom, whatever order the description lists them in.
-    std::stable_sort(labels_.begin(), labels_.end(), [](const TLabel* a, const TLabel* b) {
+    std::stable_sort(labels.begin(), labels.end(), [](const TLabel* a, const TLabel* b) {
         return std::pair(a->bounds().top(), a->bounds().left()) < std::pair(b->bounds().top(), b->bounds().left());
     });
+    for (const TLabel* label : labels) {
+        const QRect line = label->bounds();
+        const auto continues = [&](const TextBlock& block) {
+            const QRect above = block.back()->bounds();
+            const int gap = line.top() - (above.top() + above.height());
+            return above.left() == line.left() && gap >= 0 && gap < above.height();
+        };
+        // The block it continues, if any: another block may lie between, beside it.
+        auto block = std::find_if(blocks_.rbegin(), blocks_.rend(), continues);
+        if (block != blocks_.rend())
+            block->push_back(label);
+        else
+            blocks_.push_back({label});
+    }
 }
 
-int ContainerAccessible::childCount() const { return QAccessibleWidget::childCount() + int(labels_.size()); }
+int ContainerAccessible::childCount() const { return QAccessibleWidget::childCount() + int(blocks_.size()); }
 
 QAccessibleInterface* ContainerAccessible::child(int index) const
 {
@@ -66,7 +93,7 @@ QAccessibleInterface* ContainerAccessible::child(int index) const
     if (index < widgets)
         return QAccessibleWidget::child(index);
     const std::size_t i = std::size_t(index - widgets);
-    return texts_.get(i, labels_.size(), [&] { return new DrawnTextAccessible(widget(), labels_[i]); });
+    return texts_.get(i, blocks_.size(), [&] { return new DrawnTextAccessible(widget(), blocks_[i]); });
 }
 
 int ContainerAccessible::indexOfChild(const QAccessibleInterface* child) const

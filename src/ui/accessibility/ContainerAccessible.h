@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 
+#include <utility>
 #include <vector>
 
 namespace quelt {
@@ -12,10 +13,16 @@ namespace quelt {
 class Control;
 class TLabel;
 
-// A label painted by its container, offered to assistive technology as static text.
+// The lines of one block of text: labels stacked at one left edge with less
+// than a blank line between them, read top to bottom.
+using TextBlock = std::vector<const TLabel*>;
+
+// A block of labels painted by its container, offered to assistive technology
+// as one static text: a reader takes a short line on its own for the label of
+// some control, and leaves it out of what it reads.
 class DrawnTextAccessible : public DrawnPartAccessible {
 public:
-    DrawnTextAccessible(QWidget* host, const TLabel* label) : host_(host), label_(label) {}
+    DrawnTextAccessible(QWidget* host, TextBlock block) : host_(host), block_(std::move(block)) {}
 
     bool isValid() const override { return host_ != nullptr; }
     QWindow* window() const override;
@@ -27,7 +34,7 @@ public:
 
 private:
     QPointer<QWidget> host_;
-    const TLabel* label_;
+    TextBlock block_;
 };
 
 // A widget that holds controls (the window's client surface, a frame, a
@@ -43,7 +50,7 @@ public:
 
 private:
     Control* owner_;
-    std::vector<const TLabel*> labels_;
+    std::vector<TextBlock> blocks_;
     OwnedChildren texts_;
 };
 

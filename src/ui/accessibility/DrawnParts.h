@@ -54,4 +54,11 @@ private:
 // The window of a widget that may be a popup of its own.
 QWindow* windowOf(const QWidget* widget);
 
+// Tells assistive technology which drawn part of `widget` has the focus (the
+// open page's tab, the current cell), once Qt has named the widget itself as
+// focused: a reader says only the widget otherwise.
+void announceFocusedPart(QWidget* widget);
+// The same, each time `widget` takes the focus.
+void announceFocusedPartOnFocus(QWidget* widget);
+
 } // namespace quelt

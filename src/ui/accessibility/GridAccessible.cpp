@@ -38,7 +38,17 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && isValid() ? grid_->cell(col_, row_) : QString();
+        if (!isValid())
+            return {};
+        if (t == QAccessible::Name)
+            return grid_->cell(col_, row_);
+        // Where the cursor is, counted as a user counts the cells: readers
+        // find no place of a cell over AT-SPI, and an empty cell says nothing else.
+        if (t == QAccessible::Description && !grid_->isFixed(col_, row_))
+            return QStringLiteral("row %1, column %2")
+                .arg(row_ - grid_->fixedRows() + 1)
+                .arg(col_ - grid_->fixedCols() + 1);
+        return {};
     }
     void setText(QAccessible::Text, const QString&) override {} // cells are never edited
     QRect rect() const override

@@ -2,6 +2,7 @@
 
 #include "ui/Control.h"
 #include "ui/TForm.h"
+#include "ui/accessibility/ActivationNews.h"
 #include "ui/accessibility/ComboBoxAccessible.h"
 #include "ui/accessibility/ContainerAccessible.h"
 #include "ui/accessibility/GridAccessible.h"
@@ -16,6 +17,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QWidget>
 
@@ -80,6 +83,11 @@ QAccessibleInterface* widgetInterface(QWidget* widget)
     } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
         if (dynamic_cast<TPageControl*>(bar->parentWidget()))
             return new PageTabsAccessible(bar);
+    } else if (auto* stack = qobject_cast<QStackedWidget*>(widget)) {
+        // The pages' stack is the toolkit's: a filler, which a reader passes
+        // over, where a layered pane would be said on entering every page.
+        if (dynamic_cast<TPageControl*>(stack->parentWidget()))
+            return new QAccessibleWidget(stack, QAccessible::Client);
     } else if (auto* form = dynamic_cast<TForm*>(widget->window()); form && form->surface() == widget) {
         // The window's client surface.
         owner = form;
@@ -101,8 +109,49 @@ QAccessibleInterface* factory(const QString&, QObject* object)
     return nullptr;
 }
 
+// Events that would mislead a reader: the focus in a window that cannot be
+// used, and the edit field of a combo box having its text selected as the
+// focus comes and unselected as it goes, which a reader would say before the
+// box's name and on leaving it.
+bool misleads(const QAccessibleEvent& event)
+{
+    const bool activeState = event.type() == QAccessible::StateChanged &&
+                             static_cast<const QAccessibleStateChangeEvent&>(event).changedStates().active;
+    if (deliveringQuietActivation() && (activeState || event.type() == QAccessible::Focus))
+        return true;
+    if (activeState) {
+        auto* window = qobject_cast<QWidget*>(event.object());
+        return window && window->isWindow() && !activeStateIsNews(*window);
+    }
+    // The focus in a window that a modal showing has disabled: the window
+    // manager handed it the activation for a moment (see activationIsNews).
+    if (event.type() == QAccessible::Focus) {
+        auto* widget = qobject_cast<QWidget*>(event.object());
+        return widget && !widget->window()->isEnabled();
+    }
+    if (event.type() != QAccessible::TextSelectionChanged)
+        return false;
+    auto* edit = qobject_cast<QLineEdit*>(event.object());
+    auto* combo = edit ? dynamic_cast<TComboBox*>(edit->parentWidget()) : nullptr;
+    return combo && combo->focusMoving();
+}
+
+void updateHandler(QAccessibleEvent* event)
+{
+    if (misleads(*event))
+        return;
+    // Qt's own handling, which runs only while no handler is installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(updateHandler);
+}
+
 } // namespace
 
-void installAccessibility() { QAccessible::installFactory(factory); }
+void installAccessibility()
+{
+    QAccessible::installFactory(factory);
+    QAccessible::installUpdateHandler(updateHandler);
+}
 
 } // namespace quelt

@@ -4,6 +4,7 @@
 #include "ui/workarounds/TypedTextField.h"
 
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -78,6 +79,18 @@ void TComboBox::hidePopup()
     if (emptyList_)
         emptyList_->hide();
     QComboBox::hidePopup();
+}
+
+void TComboBox::focusInEvent(QFocusEvent* e)
+{
+    const QScopedValueRollback moving(focusMoving_, true);
+    QComboBox::focusInEvent(e);
+}
+
+void TComboBox::focusOutEvent(QFocusEvent* e)
+{
+    const QScopedValueRollback moving(focusMoving_, true);
+    QComboBox::focusOutEvent(e);
 }
 
 } // namespace quelt

@@ -23,6 +23,8 @@ public:
 
     bool takesTypedCharacters() const override { return true; }
     bool usesArrowKeys() const override { return true; }
+    bool hasDropDownList() const override { return true; }
+    void closeDropDownList() override { hidePopup(); }
 
     void applySetting(desc::SettingId id, const desc::Value& value) override;
     void realise(const BuildScale& scale) override;
@@ -30,12 +32,21 @@ public:
     void showPopup() override;
     void hidePopup() override;
 
+    // True while the focus comes or goes: the edit field's text is then
+    // selected or unselected by the move, not by the user.
+    bool focusMoving() const { return focusMoving_; }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
 private:
     std::vector<QString> items_;
     QString text_;
     bool sorted_ = false;
     int dropDownCount_ = 8;
     EmptyComboList* emptyList_ = nullptr;
+    bool focusMoving_ = false;
 };
 
 } // namespace quelt

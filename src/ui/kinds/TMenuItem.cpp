@@ -3,7 +3,6 @@
 #include "ui/Exception.h"
 #include "ui/ShortCut.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 
@@ -57,13 +56,6 @@ void TMenuItem::setWindowEnabled(bool enabled)
         return;
     windowEnabled_ = enabled;
     updateEnabled();
-    // Assistive technology hears that the entry is greyed, or no longer.
-    if (QAccessible::isActive() && !isSeparator()) {
-        QAccessible::State changed;
-        changed.disabled = true;
-        QAccessibleStateChangeEvent event(action_.get(), changed);
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 void TMenuItem::updateEnabled() { action_->setEnabled(enabledSetting_ && windowEnabled_); }

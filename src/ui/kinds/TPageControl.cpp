@@ -2,6 +2,7 @@
 
 #include "ui/ClassicLook.h"
 #include "ui/FocusChain.h"
+#include "ui/accessibility/DrawnParts.h"
 #include "ui/kinds/TTabSheet.h"
 
 #include <QApplication>
@@ -34,6 +35,8 @@ TPageControl::TPageControl(const desc::KindInfo& kind, QWidget* parent) : Window
         setTabBar(new PageTabs);
     // Clicking a tab gives the page control the focus.
     tabBar()->setFocusPolicy(Qt::StrongFocus);
+    // A reader says the open page's tab when the row takes the focus.
+    announceFocusedPartOnFocus(tabBar());
     setFocusPolicy(Qt::StrongFocus);
     tabBar()->setExpanding(false);
     tabBar()->setDrawBase(true);

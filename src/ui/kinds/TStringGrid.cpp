@@ -1,5 +1,6 @@
 #include "ui/kinds/TStringGrid.h"
 
+#include "ui/accessibility/DrawnParts.h"
 #include "ui/accessibility/GridAccessible.h"
 
 #include <QApplication>
@@ -375,6 +376,8 @@ void TStringGrid::focusInEvent(QFocusEvent* e)
 {
     QAbstractScrollArea::focusInEvent(e);
     viewport()->update();
+    // A reader says the current cell with the grid.
+    announceFocusedPart(this);
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* e)

@@ -1,0 +1,6 @@
+object Form1: TForm1
+  object TAdapterDefaultActions
+  end
+  object TDataModule [3]
+  end
+end
