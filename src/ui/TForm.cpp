@@ -6,6 +6,7 @@
 #include "ui/FormBuilder.h"
 #include "ui/KeyRouter.h"
 #include "ui/ModalScope.h"
+#include "ui/WindowManagerHints.h"
 #include "ui/kinds/TMainMenu.h"
 #include "ui/workarounds/ActivationCatchUp.h"
 #include "ui/workarounds/DeferredPolish.h"
@@ -291,6 +292,10 @@ void TForm::placeNatively()
 void TForm::Show()
 {
     ensureNativeWindow();
+    // Window managers drop a window's states when it is hidden: told at every showing.
+    if (owner_ && !isMainWindow() && !isVisible())
+        wm::skipTaskbar(*this);
+    wm::awaitWithdrawal(*this);
     if (isMinimized() || isMaximized() || isFullScreen())
         showNormal();
     else
@@ -308,16 +313,12 @@ int TForm::ShowModal()
         throw EInvalidOperation(QStringLiteral("Cannot show the window ") + name() +
                                 QStringLiteral(" modally: it is already shown, disabled or in a modal showing"));
 
-    const ModalScope scope(ModalScope::Reach::ShownWindows);
-    // The window is hidden again before the scope restores the others, also when a step fails.
+    // The scope hides the window again before it gives back the others, also when a step fails.
+    const ModalScope scope(ModalScope::Reach::ShownWindows, this);
     struct EndShowing {
-        TForm& form;
-        ~EndShowing()
-        {
-            form.hide();
-            form.inModalShowing_ = false;
-        }
-    } end{*this};
+        bool& inShowing;
+        ~EndShowing() { inShowing = false; }
+    } end{inModalShowing_};
     inModalShowing_ = true;
 
     Show();
@@ -349,6 +350,14 @@ bool TForm::event(QEvent* e)
     if (e->type() == QEvent::WindowActivate && owner_)
         owner_->keyRouter().windowActivated(*this);
     return QWidget::event(e);
+}
+
+void TForm::changeEvent(QEvent* e)
+{
+    // Nothing in the menus of a disabled window can be chosen, whatever reaches them.
+    if (e->type() == QEvent::EnabledChange && menu_)
+        menu_->setWindowEnabled(isEnabled());
+    QWidget::changeEvent(e);
 }
 
 void TForm::closeEvent(QCloseEvent* e)

@@ -116,6 +116,7 @@ protected:
                std::vector<PurposeName> purposes = {});
 
     bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool focusNextPrevChild(bool next) override;
 

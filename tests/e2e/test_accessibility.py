@@ -249,6 +249,40 @@ class AccessibilityTest(DisplayTestCase):
             self.assertIn("Video Settings", self.named(dialog, "panel") + self.named(dialog, "grouping"))
             self.assertIn("Black  White Only (videos display without color)", self.named(dialog, "check box"))
 
+    def test_while_a_dialog_is_shown_the_main_windows_entries_are_greyed_and_press_nothing(self):
+        d = self.display
+        with self.accessible_run() as program:
+            main = self.show_main()
+            frame = self.window(MAIN_TITLE, "frame")
+
+            def entry(name):
+                return next(n for n, _ in walk(frame) if n.getRoleName() == "menu item" and n.name == name)
+
+            graphics = entry("Graphics...")
+            self.assertTrue(graphics.getState().contains(pyatspi.STATE_ENABLED), "enabled before the showing")
+            d.key("ctrl+r")
+            prompt = d.wait_for_window("CDROM ERROR")
+            d.wait_active(prompt)
+            self.assertTrue(self.window("CDROM ERROR", "dialog").getState().contains(pyatspi.STATE_MODAL),
+                            "the prompt says that the other windows are unavailable")
+            for name in ("Graphics...", "About Quelt", "Reset", "Manager..."):
+                with self.subTest(name):
+                    node = entry(name)
+                    states = node.getState()
+                    self.assertFalse(states.contains(pyatspi.STATE_ENABLED) or states.contains(pyatspi.STATE_SENSITIVE),
+                                     "%s reads as greyed" % name)
+                    action = node.queryAction()
+                    for i in range(action.nActions):
+                        action.doAction(i)
+                    # Nothing but the prompt comes up, and the prompt keeps the keys.
+                    self.assert_unchanged(program, [main, prompt], "%s pressed over the prompt" % name)
+                    d.wait_active(prompt)
+            d.close_window(prompt)
+            d.wait_window_gone("CDROM ERROR")
+            d.wait_active(main)
+            wait_until(lambda: entry("Graphics...").getState().contains(pyatspi.STATE_ENABLED),
+                       message="Graphics... enabled again")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -7,6 +7,7 @@
 #include "ui/ModalScope.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -130,6 +131,43 @@ TEST_F(ModalScopeTest, TheErrorDisplayOverAModalShowingTakesOnlyTheDialogAndGive
     EXPECT_TRUE(front->isEnabled() && back->isEnabled()) << "the showing gives back the others";
     EXPECT_FALSE(disabled->isEnabled());
     EXPECT_TRUE(becomesActive(front.get()));
+}
+
+} // namespace
+
+namespace {
+
+// Activating a disabled window while a window is shown modally activates the modal one again.
+TEST_F(ModalScopeTest, ActivatingADisabledWindowActivatesTheModalOneAgain)
+{
+    bool reachedBack = false, modalWindowActiveAgain = false;
+    showModal(*shown, [&] {
+        back->activateWindow();
+        reachedBack = QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == back->windowHandle(); }, 200);
+        modalWindowActiveAgain = becomesActive(shown.get());
+        shown->Close();
+    });
+    EXPECT_TRUE(reachedBack) << "the platform activated the disabled window";
+    EXPECT_TRUE(modalWindowActiveAgain);
+}
+
+// Iconifying the modal window iconifies the program; restoring a window brings the modal one back in front.
+TEST_F(ModalScopeTest, IconifyingTheModalWindowIconifiesTheOthersAndRestoringBringsItBack)
+{
+    bool othersIconified = false, modalBack = false, othersBack = false;
+    showModal(*shown, [&] {
+        shown->showMinimized();
+        othersIconified = QTest::qWaitFor([&] { return front->isMinimized() && back->isMinimized(); });
+        front->showNormal();
+        modalBack =
+            QTest::qWaitFor([&] { return !shown->isMinimized() && QApplication::activeWindow() == shown.get(); });
+        othersBack = QTest::qWaitFor([&] { return !back->isMinimized(); }, 500);
+        shown->Close();
+    });
+    EXPECT_TRUE(othersIconified) << "the program is iconified as a whole";
+    EXPECT_TRUE(modalBack) << "the modal window is back, active";
+    EXPECT_TRUE(othersBack);
+    EXPECT_FALSE(hidden->isVisible()) << "a hidden window stays hidden";
 }
 
 } // namespace

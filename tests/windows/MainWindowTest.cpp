@@ -14,10 +14,12 @@
 #include "windows/Unit7.h"
 #include "windows/Unit8.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -272,6 +274,99 @@ TEST_F(MainWindowTest, NoShortcutWorksWhileADialogIsShown)
     EXPECT_EQ(visibleDuring, (std::vector<QString>{QStringLiteral("quelt! 1.00"), QStringLiteral("ERROR!")}));
     EXPECT_TRUE(stillMainDisabled);
     EXPECT_FALSE(app().terminated()) << "Ctrl+F4 did not reach the disabled main window";
+}
+
+// Whatever reaches a menu entry of the disabled main window, its action, its
+// accessible press or its title's accessible menu opening, runs nothing and
+// opens nothing; assistive technology reads every entry as greyed. Each way
+// is tried on every entry, the titles included.
+TEST_F(MainWindowTest, NoMenuEntryOfTheDisabledMainWindowCanBeChosenWhileADialogIsShown)
+{
+    struct Way {
+        const char* name;
+        std::function<void(TMenuItem*)> reach;
+    };
+    const std::vector<Way> ways{
+        {"its action triggered", [](TMenuItem* item) { item->action()->trigger(); }},
+        {"chosen", [](TMenuItem* item) { item->choose(); }},
+        {"its accessible actions",
+         [](TMenuItem* item) {
+             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(item->action());
+             ASSERT_TRUE(a && a->actionInterface());
+             for (const QString& action : a->actionInterface()->actionNames())
+                 a->actionInterface()->doAction(action);
+         }},
+    };
+    std::vector<std::string> greyedDuring, chosenDuring, openedDuring;
+    std::vector<TMenuItem*> items = Form1->mainMenu()->items();
+    // A dialog that a handler shows all the same is ended at once, so that the test goes on to fail.
+    std::string reaching;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (TForm* f : app().windows())
+            if (f != Form1 && f != Form8 && f->inModalShowing() && f->ModalResult() == mrNone) {
+                chosenDuring.push_back(reaching);
+                f->Close();
+            }
+        if (QMessageBox* box = errorDisplay()) {
+            chosenDuring.push_back(reaching + ", a failure shown");
+            box->accept();
+        }
+    });
+    watch.start(10);
+    EXPECT_EQ(showModal(*Form8,
+                        [&] {
+                            for (TMenuItem* item : items) {
+                                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(item->action());
+                                if (!item->isSeparator() && a && a->state().disabled && !item->action()->isEnabled())
+                                    greyedDuring.push_back(item->name().toStdString());
+                                // Exit would end this process; it is read as greyed like every entry.
+                                for (const Way& way : ways) {
+                                    if (item == Form1->Exit1)
+                                        break;
+                                    reaching = item->name().toStdString() + " " + way.name;
+                                    way.reach(item);
+                                    settle();
+                                    for (TForm* f : app().windows())
+                                        if (f != Form1 && f != Form8 && f->isVisible())
+                                            chosenDuring.push_back(reaching);
+                                    if (QApplication::activePopupWidget()) {
+                                        openedDuring.push_back(reaching);
+                                        QApplication::activePopupWidget()->close();
+                                    }
+                                }
+                            }
+                            Form8->Close();
+                        }),
+              2);
+    watch.stop();
+    EXPECT_TRUE(chosenDuring.empty()) << chosenDuring.front();
+    EXPECT_TRUE(openedDuring.empty()) << openedDuring.front();
+    std::vector<std::string> entries;
+    for (TMenuItem* item : items)
+        if (!item->isSeparator())
+            entries.push_back(item->name().toStdString());
+    EXPECT_EQ(greyedDuring, entries) << "every entry reads as greyed";
+    // Given back: all but Controllers..., which its description disables.
+    for (TMenuItem* item : items) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(item->action());
+        const bool enabled = item != Form1->Controllers1;
+        EXPECT_EQ(item->enabled(), enabled) << item->name().toStdString();
+        EXPECT_EQ(a && !a->state().disabled, enabled && !item->isSeparator()) << item->name().toStdString();
+    }
+    EXPECT_EQ(dialogShownBy([] { Form1->Graphics1->choose(); }), Form4) << "chosen again after the showing";
+}
+
+// Assistive technology hears that a dialog in its showing is modal: the other windows are unavailable.
+TEST_F(MainWindowTest, ADialogReadsAsModalExactlyDuringItsShowing)
+{
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(Form2);
+    ASSERT_TRUE(dialog);
+    bool modalDuring = false;
+    showModal(*Form2, [&] { modalDuring = dialog->state().modal; });
+    EXPECT_TRUE(modalDuring);
+    EXPECT_FALSE(dialog->state().modal);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(Form1)->state().modal);
 }
 
 TEST_F(MainWindowTest, AltAndAMenuTitlesMnemonicOpensThatMenu)

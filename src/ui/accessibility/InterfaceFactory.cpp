@@ -51,6 +51,20 @@ QAccessibleInterface* kindInterface(Control* c)
     }
 }
 
+// A window; a dialog in its modal showing says so, as the other windows are unavailable meanwhile.
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(TForm* form)
+        : QAccessibleWidget(form, form->isMainWindow() ? QAccessible::Window : QAccessible::Dialog, form->windowTitle())
+    {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.modal = static_cast<TForm*>(widget())->inModalShowing();
+        return s;
+    }
+};
+
 QAccessibleInterface* widgetInterface(QWidget* widget)
 {
     // Asked for every widget that an accessibility event names, also while
@@ -59,9 +73,7 @@ QAccessibleInterface* widgetInterface(QWidget* widget)
     if (auto* c = dynamic_cast<Control*>(widget)) {
         // The window itself: the main window or a dialog, named by its caption.
         if (c->family() == desc::Family::Form) {
-            auto* form = static_cast<TForm*>(c);
-            return new QAccessibleWidget(form, form->isMainWindow() ? QAccessible::Window : QAccessible::Dialog,
-                                         form->windowTitle());
+            return new FormAccessible(static_cast<TForm*>(c));
         }
         if (QAccessibleInterface* own = kindInterface(c))
             return own;

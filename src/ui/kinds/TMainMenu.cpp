@@ -30,4 +30,10 @@ std::vector<TMenuItem*> TMainMenu::items() const
     return out;
 }
 
+void TMainMenu::setWindowEnabled(bool enabled)
+{
+    for (TMenuItem* item : items())
+        item->setWindowEnabled(enabled);
+}
+
 } // namespace quelt

@@ -17,6 +17,8 @@ public:
     QMenuBar* bar() const { return bar_; }
     // Every item of the menu, depth first in description order.
     std::vector<TMenuItem*> items() const;
+    // While its window is disabled, no item can be chosen.
+    void setWindowEnabled(bool enabled);
 
 private:
     QMenuBar* bar_;

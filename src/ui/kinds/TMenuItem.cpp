@@ -26,7 +26,7 @@ private:
 TMenuItem::TMenuItem(const desc::KindInfo& kind) : Control(kind), action_(std::make_unique<ItemAction>(this))
 {
     QObject::connect(action_.get(), &QAction::triggered, action_.get(), [this] {
-        if (onClick_)
+        if (onClick_ && enabled())
             onClick_(this);
     });
 }
@@ -48,11 +48,21 @@ QMenu* TMenuItem::subMenu(QWidget* parentWidget)
     return menu_;
 }
 
-bool TMenuItem::enabled() const { return action_->isEnabled(); }
+bool TMenuItem::enabled() const { return enabledSetting_ && windowEnabled_ && action_->isEnabled(); }
+
+void TMenuItem::setWindowEnabled(bool enabled)
+{
+    if (windowEnabled_ == enabled)
+        return;
+    windowEnabled_ = enabled;
+    updateEnabled();
+}
+
+void TMenuItem::updateEnabled() { action_->setEnabled(enabledSetting_ && windowEnabled_); }
 
 void TMenuItem::choose()
 {
-    if (action_->isEnabled() && !isSeparator())
+    if (enabled() && !isSeparator())
         action_->trigger();
 }
 
@@ -80,7 +90,10 @@ void TMenuItem::applySetting(desc::SettingId id, const desc::Value& v)
         updateText();
         return;
     }
-    case S::Enabled: action_->setEnabled(v.asBoolean()); return;
+    case S::Enabled:
+        enabledSetting_ = v.asBoolean();
+        updateEnabled();
+        return;
     case S::Visible: action_->setVisible(v.asBoolean()); return;
     case S::Checked:
         // Only a checked entry shows a mark; choosing an entry never checks it.

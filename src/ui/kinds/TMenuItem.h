@@ -25,7 +25,9 @@ public:
     QString caption() const { return caption_; }
     int shortCut() const { return shortCut_; }
     bool isSeparator() const { return caption_ == QStringLiteral("-"); }
+    // Whether it can be chosen: enabled itself, and its window enabled.
     bool enabled() const;
+    void setWindowEnabled(bool enabled);
 
     // Chooses the entry as a click would; a disabled entry cannot be chosen.
     void choose();
@@ -41,8 +43,11 @@ private:
     QString caption_;
     int shortCut_ = 0;
     Handler onClick_;
+    bool enabledSetting_ = true;
+    bool windowEnabled_ = true;
 
     void updateText();
+    void updateEnabled();
 };
 
 } // namespace quelt

@@ -1,0 +1,26 @@
+#pragma once
+
+class QWidget;
+
+namespace quelt::wm {
+
+// What the window manager is told about a window beyond what Qt tells it.
+// Each does nothing where the platform has no such hint (Wayland, offscreen).
+
+// A dialog adds no taskbar entry of its own. Called before each mapping:
+// window managers drop a window's states when it is hidden.
+void skipTaskbar(QWidget& window);
+
+// A window hidden a moment ago is mapped again only once the window manager
+// has let it go: one that maps it while the withdrawal is still on its way
+// takes the withdrawal last, and the window stays off the screen. Waits a
+// short while at most.
+void awaitWithdrawal(QWidget& window);
+
+// A disabled window's frame offers nothing: no move, resize, minimize,
+// maximize or close, and the window takes no input focus from the window
+// manager. Unlocking gives back what Qt set.
+void lockFrame(QWidget& window);
+void unlockFrame(QWidget& window);
+
+} // namespace quelt::wm
