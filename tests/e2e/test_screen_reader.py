@@ -69,6 +69,9 @@ class ScreenReaderTest(DisplayTestCase):
         self.speech.mark()
         main = self.show_main(program)
         self.speech.wait_for(MAIN_FRAME, SPEECH_TIMEOUT)
+        # Keys pressed while Orca still reads the new program wait for its
+        # answer to the toolkit, and the menu they open closes again.
+        self.speech.wait_quiet(QUIET, SPEECH_TIMEOUT)
         shown = lambda: d.menus_of(program.pid)
         # On a loaded machine Orca may be slow to answer the toolkit's key
         # events, which holds the keys back: more tries, each waiting longer.
@@ -83,6 +86,7 @@ class ScreenReaderTest(DisplayTestCase):
                     break
             # Out of the menu bar, where the closed menu leaves the keys.
             d.key("Escape")
+            self.speech.wait_quiet(QUIET, SPEECH_TIMEOUT)
         else:
             self.fail("no menu stays open under Orca\n%s" % self.describe(program))
         d.key("Escape")
