@@ -26,16 +26,16 @@ CAPTION = b"quelt! 1.00"
 TIMEOUT = 20.0
 # Time the shown window is given to draw and settle before its memory is read.
 SETTLE = 0.5
-# The seven dialogs and the keys that open them: a menu's mnemonic first,
-# when there is one, then the key whose press is timed.
+# The seven dialogs, their captions and the keys that open them: a menu's
+# mnemonic first, when there is one, then the key whose press is timed.
 DIALOGS = (
-    ("About", None, "ctrl+F12"),
-    ("Help", None, "F1"),
-    ("Graphics", "alt+s", "g"),
-    ("Manager", "alt+m", "Return"),
-    ("Sound", "alt+s", "s"),
-    ("Motion Video", "alt+s", "m"),
-    ("Reset", None, "ctrl+r"),
+    ("About", b"About Quelt", None, "ctrl+F12"),
+    ("Help", b"ERROR!", None, "F1"),
+    ("Graphics", b"quelt Graphics Settings", "alt+s", "g"),
+    ("Manager", b"quelt MemoryCard Manager", "alt+m", "Return"),
+    ("Sound", b"quelt Sound Settings", "alt+s", "s"),
+    ("Motion Video", b"quelt Motion Video Settings", "alt+s", "m"),
+    ("Reset", b"CDROM ERROR", None, "ctrl+r"),
 )
 
 MAP_NOTIFY = 19
@@ -78,6 +78,9 @@ class Display:
         self.x.XConnectionNumber.argtypes = [ctypes.c_void_p]
         self.x.XFree.argtypes = [ctypes.c_void_p]
         self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        # A window may be gone by the time it is asked about: not a fault here.
+        self.ignore = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda dpy, error: 0)
+        self.x.XSetErrorHandler(self.ignore)
         self.dpy = self.x.XOpenDisplay(None)
         if not self.dpy:
             raise SystemExit("peer_figures.py: cannot open the display %r" % os.environ.get("DISPLAY"))
@@ -173,7 +176,7 @@ def wall_and_memory(display, command):
     return seconds, memory
 
 
-def key_to_dialog(display, command, prefix, key):
+def key_to_dialog(display, command, caption, prefix, key):
     process, _ = start_shown(display, command)
     try:
         time.sleep(SETTLE)
@@ -186,8 +189,10 @@ def key_to_dialog(display, command, prefix, key):
             display.drain()
         began = time.monotonic()
         display.key(key)
-        mapped, _ = display.next_map(True, time.monotonic() + 5.0)
-        return None if mapped is None else mapped - began
+        mapped, window = display.next_map(True, time.monotonic() + 5.0)
+        if mapped is None or caption not in display.names_under(window):
+            return None  # counted as missing: the run shows how many came
+        return mapped - began
     finally:
         end(process)
 
@@ -217,7 +222,7 @@ def main(argv):
         programs.append((name, shlex.split(stay), shlex.split(leave)))
     display = Display()
     figures = {name: {"instructions": [], "wall": [], "VmHWM": [], "RssAnon": [],
-                      **{dialog: [] for dialog, _, _ in DIALOGS}} for name, _, _ in programs}
+                      **{dialog: [] for dialog, _, _, _ in DIALOGS}} for name, _, _ in programs}
     with tempfile.TemporaryDirectory() as folder:
         for round_ in range(options.rounds):
             print("round %d of %d" % (round_ + 1, options.rounds), file=sys.stderr, flush=True)
@@ -230,9 +235,9 @@ def main(argv):
                 figures[name]["RssAnon"].append(memory["RssAnon"])
             if options.no_dialogs:
                 continue
-            for dialog, prefix, key in DIALOGS:
+            for dialog, caption, prefix, key in DIALOGS:
                 for name, stay, leave in programs:
-                    seconds = key_to_dialog(display, stay, prefix, key)
+                    seconds = key_to_dialog(display, stay, caption, prefix, key)
                     if seconds is not None:
                         figures[name][dialog].append(seconds)
 
@@ -258,7 +263,7 @@ def main(argv):
         print("  anonymous memory: %s" % median(row["RssAnon"], 1 / 1024, "%.2f MiB"))
         if not options.no_dialogs:
             times = ["%s %s (%d of %d)" % (dialog, median(row[dialog], 1e3, "%.1f ms"), len(row[dialog]),
-                                           options.rounds) for dialog, _, _ in DIALOGS]
+                                           options.rounds) for dialog, _, _, _ in DIALOGS]
             print("  key to dialog mapped: " + ", ".join(times))
     return 0
 
