@@ -257,8 +257,8 @@ def main(argv):
               (median(row["instructions"], 1e-6, "%.1f M"), ratio))
         wall_ratio = "" if name == first else " (%.2fx %s)" % (
             statistics.median(row["wall"]) / statistics.median(figures[first]["wall"]), first)
-        print("  wall time, exec to the main window's first map: %s%s" % (median(row["wall"], 1e3, "%.1f ms"),
-                                                                          wall_ratio))
+        print("  wall time, exec to the main window's first map: %s%s, from %.1f to %.1f ms" %
+              (median(row["wall"], 1e3, "%.1f ms"), wall_ratio, min(row["wall"]) * 1e3, max(row["wall"]) * 1e3))
         print("  peak resident memory: %s" % median(row["VmHWM"], 1 / 1024, "%.1f MiB"))
         print("  anonymous memory: %s" % median(row["RssAnon"], 1 / 1024, "%.2f MiB"))
         if not options.no_dialogs:
