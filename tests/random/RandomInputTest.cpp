@@ -455,15 +455,15 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 TEST(RandomInput, KeepsOneDialogAtATimeAndEndsWithCode0)
 {
     previousHandler = qInstallMessageHandler(quietOffscreen);
-    const Number seed =
+    const Number first =
         environmentNumber("QUELT_RANDOM_SEED", std::random_device{}(), 0, std::numeric_limits<std::uint64_t>::max());
     const Number length = environmentNumber("QUELT_RANDOM_STEPS", 40000, 1, std::numeric_limits<long>::max());
-    for (const Number* n : {&seed, &length})
+    for (const Number* n : {&first, &length})
         if (!n->refused.empty()) {
             qInstallMessageHandler(previousHandler);
             FAIL() << n->refused;
         }
-    const std::uint64_t start = seed.value;
+    const std::uint64_t start = first.value;
     long stepsLeft = long(length.value);
     const long steps = stepsLeft;
     std::printf("random input: %ld steps from QUELT_RANDOM_SEED=%llu\n", steps, static_cast<unsigned long long>(start));
