@@ -111,6 +111,17 @@ std::array<Property, 3> unpack(const QByteArray& in)
     return saved;
 }
 
+// A structured property with all its `count` fields, typed as itself when the window had none.
+Property withFields(Property p, std::size_t count, xcb_atom_t type)
+{
+    p.values.resize(count, 0);
+    if (!p.present) {
+        p.present = true;
+        p.type = type;
+    }
+    return p;
+}
+
 } // namespace
 
 void skipTaskbar(QWidget& window)
@@ -181,23 +192,13 @@ void lockFrame(QWidget& window)
     window.setProperty(kSavedFrame, pack(saved));
 
     // No functions at all; the decorations stay as they were.
-    Property motif = saved[0];
-    motif.values.resize(5, 0);
-    if (!motif.present) {
-        motif.present = true;
-        motif.type = names[0];
-    }
+    Property motif = withFields(saved[0], 5, names[0]);
     motif.values[0] |= kMwmHintsFunctions;
     motif.values[1] = 0;
     write(c, w, names[0], motif);
 
     // No input focus: a click on the frame, Alt+Tab or a taskbar cannot make it the active window.
-    Property hints = saved[1];
-    hints.values.resize(9, 0);
-    if (!hints.present) {
-        hints.present = true;
-        hints.type = names[1];
-    }
+    Property hints = withFields(saved[1], 9, names[1]);
     hints.values[0] |= kInputHint;
     hints.values[1] = 0;
     write(c, w, names[1], hints);

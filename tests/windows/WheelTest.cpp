@@ -51,6 +51,14 @@ void turnOverRateBox(QPoint angle, bool overButton = false)
     settle();
 }
 
+// Up, down and down again, over the field and over the arrow button.
+void turnEveryWayOverRateBox()
+{
+    for (bool overButton : {false, true})
+        for (QPoint turn : {QPoint(0, -kStep), QPoint(0, kStep), QPoint(0, kStep)})
+            turnOverRateBox(turn, overButton);
+}
+
 TEST_F(WheelTest, OverTheFocusedComboBoxItStepsThroughTheListAsUpAndDownDo)
 {
     struct Case {
@@ -96,9 +104,7 @@ TEST_F(WheelTest, OverAComboBoxWithoutTheFocusItKeepsTheTypedText)
         Form6->CheckBox1->takeFocus();
         const RateBox before = rateBox();
         ASSERT_EQ(before.text, QStringLiteral("my rate"));
-        for (bool overButton : {false, true})
-            for (QPoint turn : {QPoint(0, -kStep), QPoint(0, kStep), QPoint(0, kStep)})
-                turnOverRateBox(turn, overButton);
+        turnEveryWayOverRateBox();
         EXPECT_EQ(rateBox(), before);
         EXPECT_EQ(focusedName(), QStringLiteral("CheckBox1"));
         Form6->Close();
@@ -113,9 +119,7 @@ TEST_F(WheelTest, OverAComboBoxWithoutTheFocusItKeepsThePickedItem)
             SCOPED_TRACE(index);
             Form6->ComboBox1->setCurrentIndex(index);
             const RateBox before = rateBox();
-            for (bool overButton : {false, true})
-                for (QPoint turn : {QPoint(0, -kStep), QPoint(0, kStep), QPoint(0, kStep)})
-                    turnOverRateBox(turn, overButton);
+            turnEveryWayOverRateBox();
             EXPECT_EQ(rateBox(), before);
             EXPECT_EQ(focusedName(), QStringLiteral("CheckBox1"));
         }
