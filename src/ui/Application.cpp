@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "ui/ClassicLook.h"
+#include "ui/DrawnFrame.h"
 #include "ui/Exception.h"
 #include "ui/KeyRouter.h"
 #include "ui/PointerRouter.h"
@@ -69,6 +70,7 @@ Application::Application(char* argv0)
     setDesktopFileName(QStringLiteral("quelt"));
     setQuitOnLastWindowClosed(false);
     look::install(*this);
+    useDrawnClassicFrame();
     installAccessibility();
     installEventFilter(keyRouter_.get());
     installEventFilter(pointerRouter_.get());

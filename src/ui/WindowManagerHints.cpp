@@ -1,5 +1,7 @@
 #include "ui/WindowManagerHints.h"
 
+#include "frame/CaptionBar.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -122,6 +124,14 @@ Property withFields(Property p, std::size_t count, xcb_atom_t type)
     return p;
 }
 
+// Where the program draws the frame itself (Wayland without the compositor's
+// decorations), the frame reads the lock off the window.
+void lockDrawnFrame(QWidget& window, bool locked)
+{
+    if (QWindow* handle = window.windowHandle())
+        handle->setProperty(frame::kFrameLocked, locked);
+}
+
 } // namespace
 
 void skipTaskbar(QWidget& window)
@@ -179,6 +189,7 @@ void awaitWithdrawal(QWidget& window)
 
 void lockFrame(QWidget& window)
 {
+    lockDrawnFrame(window, true);
     xcb_connection_t* c = connection();
     const xcb_window_t w = nativeOf(window);
     if (!c || w == XCB_WINDOW_NONE || window.property(kSavedFrame).isValid())
@@ -213,6 +224,7 @@ void lockFrame(QWidget& window)
 
 void unlockFrame(QWidget& window)
 {
+    lockDrawnFrame(window, false);
     const QVariant saved = window.property(kSavedFrame);
     if (!saved.isValid())
         return;

@@ -3,30 +3,12 @@ real program, read over AT-SPI by a real client (pyatspi). Runs inside its own
 D-Bus session (dbus-run-session), with the accessibility bus started here."""
 
 import os
-import signal
-import subprocess
 import unittest
-import warnings
 
+import atspi_client
 from accessible_trees import DIALOGS, MAIN, MEMORY_CARDS, grid
-from harness import MAIN_TITLE, STARTUP_TIMEOUT, DisplayTestCase, wait_until
-
-try:
-    import pyatspi
-except ImportError:  # reported by setUpClass
-    pyatspi = None
-
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-
-
-def walk(node, depth=0, limit=12):
-    """Every accessible below `node` with its depth, depth first."""
-    if node is None or depth > limit:
-        return
-    yield node, depth
-    for i in range(node.childCount):
-        yield from walk(node.getChildAtIndex(i), depth + 1, limit)
-
+from atspi_client import pyatspi, walk
+from harness import MAIN_TITLE, DisplayTestCase, wait_until
 
 # Left out of the tree as a reader passes over them, when they have no name.
 TRANSPARENT_ROLES = ("filler", "panel", "layered pane", "popup menu")
@@ -90,22 +72,9 @@ class AccessibilityTest(DisplayTestCase):
 
     @classmethod
     def setUpClass(cls):
-        if pyatspi is None or not os.path.exists(BUS_LAUNCHER) or "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
-            raise unittest.SkipTest("AT-SPI (pyatspi, at-spi2-core, a D-Bus session) is missing: accessibility tests skipped")
+        atspi_client.require_atspi("accessibility")
         super().setUpClass()
-        # pyatspi reaches the interfaces through calls that Atspi calls deprecated.
-        warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
-        cls.bus = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, env=dict(os.environ, DISPLAY=cls.display.name))
-        cls.addClassCleanup(cls.stop_bus)
-
-    @classmethod
-    def stop_bus(cls):
-        cls.bus.send_signal(signal.SIGTERM)
-        try:
-            cls.bus.wait(5)
-        except subprocess.TimeoutExpired:
-            cls.bus.kill()
+        atspi_client.start_bus(cls, env=dict(os.environ, DISPLAY=cls.display.name))
 
     def accessible_run(self):
         """A program run whose accessible tree this client can read."""
@@ -114,33 +83,9 @@ class AccessibilityTest(DisplayTestCase):
         return self.program_run(extra_env=env)
 
 
-    def application(self):
-        """The program's accessible application, once the registry lists it."""
-        found = []
-
-        def listed():
-            desktop = pyatspi.Registry.getDesktop(0)
-            found[:] = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)
-                        if desktop.getChildAtIndex(i) is not None and desktop.getChildAtIndex(i).name == "quelt"]
-            return bool(found)
-
-        wait_until(listed, STARTUP_TIMEOUT, "the program on the accessibility bus")
-        return found[0]
-
-    def window(self, title, role):
-        found = []
-
-        def shown():
-            app = self.application()
-            # Hidden dialogs stay listed; the one shown is the one read.
-            found[:] = [app.getChildAtIndex(i) for i in range(app.childCount)
-                        if app.getChildAtIndex(i) is not None and app.getChildAtIndex(i).name == title
-                        and app.getChildAtIndex(i).getRoleName() == role
-                        and app.getChildAtIndex(i).getState().contains(pyatspi.STATE_SHOWING)]
-            return bool(found)
-
-        wait_until(shown, message="the %s %r in the accessible tree" % (role, title))
-        return found[0]
+    @staticmethod
+    def window(title, role):
+        return atspi_client.shown_window(title, role)
 
     def assert_tree(self, table, open_page=None):
         """The window of `table`, read as a reader does, matches the table."""

@@ -24,8 +24,11 @@ METAINFO = "usr/share/metainfo/io.github.quelt.metainfo.xml"
 EXECUTABLE = "usr/bin/quelt"
 ICON = "usr/share/icons/hicolor/{0}x{0}/apps/quelt.png"
 
+# The classic frame drawn on Wayland, a plugin of Qt's Wayland client the program alone loads.
+FRAME_PLUGIN = "usr/lib/quelt/plugins/wayland-decoration-client/libquelt-classic-frame.so"
+
 # Everything the package may hold: no headers, libraries or test programs.
-EXPECTED_FILES = sorted([EXECUTABLE, DESKTOP_ENTRY, METAINFO, "usr/share/doc/quelt/copyright"]
+EXPECTED_FILES = sorted([EXECUTABLE, DESKTOP_ENTRY, METAINFO, FRAME_PLUGIN, "usr/share/doc/quelt/copyright"]
                         + [ICON.format(size) for size in ICON_SIZES])
 
 PACKAGE_TOOLS = ("dpkg-deb", "readelf")

@@ -104,13 +104,15 @@ QMessageBox* errorDisplay()
 
 QImage look(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-void saveScreenshot(QWidget* widget, const QString& name)
+void saveScreenshot(QWidget* widget, const QString& name) { saveImage(look(widget), name); }
+
+void saveImage(const QImage& image, const QString& name)
 {
     const QString dir = qEnvironmentVariable("QUELT_SCREENSHOT_DIR", QStringLiteral(QUELT_SCREENSHOT_DIR));
     if (dir.isEmpty())
         return;
     QDir().mkpath(dir);
-    look(widget).save(dir + u'/' + name + QStringLiteral(".png"), "PNG");
+    image.save(dir + u'/' + name + QStringLiteral(".png"), "PNG");
 }
 
 Control* focused()

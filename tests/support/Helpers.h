@@ -50,6 +50,7 @@ QMessageBox* errorDisplay();
 // What a user sees of a widget, and a copy saved under build/screenshots.
 QImage look(QWidget* widget);
 void saveScreenshot(QWidget* widget, const QString& name);
+void saveImage(const QImage& image, const QString& name);
 
 // The control that has the keyboard focus in the active window.
 Control* focused();

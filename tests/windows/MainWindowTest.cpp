@@ -357,6 +357,34 @@ TEST_F(MainWindowTest, NoMenuEntryOfTheDisabledMainWindowCanBeChosenWhileADialog
     EXPECT_EQ(dialogShownBy([] { Form1->Graphics1->choose(); }), Form4) << "chosen again after the showing";
 }
 
+// An accessible press answers at once: the dialog the entry shows is shown
+// from the event loop afterwards, not inside the call, where the assistive
+// technology would wait for its answer until the dialog ended.
+TEST_F(MainWindowTest, AnAccessiblePressAnswersBeforeTheDialogItShowsIsShown)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Form1->About->action());
+    ASSERT_TRUE(a && a->actionInterface());
+    struct ShowWatch : QObject {
+        bool answering = false;
+        bool shownWhileAnswering = false;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show)
+                shownWhileAnswering = shownWhileAnswering || answering;
+            return false;
+        }
+    } watch;
+    Form2->installEventFilter(&watch);
+    EXPECT_EQ(dialogShownBy([&] {
+                  watch.answering = true;
+                  a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                  watch.answering = false;
+              }),
+              Form2);
+    Form2->removeEventFilter(&watch);
+    EXPECT_FALSE(watch.shownWhileAnswering);
+}
+
 // Assistive technology hears that a dialog in its showing is modal: the other windows are unavailable.
 TEST_F(MainWindowTest, ADialogReadsAsModalExactlyDuringItsShowing)
 {

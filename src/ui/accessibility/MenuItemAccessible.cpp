@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace quelt {
 
@@ -94,7 +95,12 @@ void MenuItemAccessible::doAction(const QString& name)
     if (!item_->enabled())
         return;
     if (name == pressAction()) {
-        item_->choose();
+        // Chosen from the event loop: the assistive technology gets its
+        // answer now, not once the dialog the entry shows has ended.
+        QTimer::singleShot(0, action_, [item = item_] {
+            if (item->enabled())
+                item->choose();
+        });
     } else if (name == showMenuAction()) {
         if (QMenu* menu = item_->existingSubMenu(); menu && menu->isVisible())
             menu->hide();
