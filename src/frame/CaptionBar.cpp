@@ -93,6 +93,66 @@ void drawGlyph(QPainter& p, FramePart box, const QRect& face, bool maximized)
 
 } // namespace
 
+Qt::Edges edgesOf(FramePart part)
+{
+    switch (part) {
+    case FramePart::Left: return Qt::LeftEdge;
+    case FramePart::Right: return Qt::RightEdge;
+    case FramePart::Top: return Qt::TopEdge;
+    case FramePart::Bottom: return Qt::BottomEdge;
+    case FramePart::TopLeft: return Qt::TopEdge | Qt::LeftEdge;
+    case FramePart::TopRight: return Qt::TopEdge | Qt::RightEdge;
+    case FramePart::BottomLeft: return Qt::BottomEdge | Qt::LeftEdge;
+    case FramePart::BottomRight: return Qt::BottomEdge | Qt::RightEdge;
+    default: return {};
+    }
+}
+
+FramePointer::Action FramePointer::handle(FramePart at, Qt::MouseButtons buttons, bool locked)
+{
+    const bool leftDown = buttons.testFlag(Qt::LeftButton) && !held_.testFlag(Qt::LeftButton);
+    const bool leftUp = !buttons.testFlag(Qt::LeftButton) && held_.testFlag(Qt::LeftButton);
+    const bool rightDown = buttons.testFlag(Qt::RightButton) && !held_.testFlag(Qt::RightButton);
+    held_ = buttons;
+    if (at == FramePart::Client && pressed_ == FramePart::Client)
+        return Action::ToClient;
+    if (locked) {
+        pressed_ = FramePart::Client;
+        over_ = false;
+        return Action::Nothing;
+    }
+    if (pressed_ != FramePart::Client) {
+        over_ = at == pressed_;
+        if (!leftUp)
+            return Action::Nothing;
+        const FramePart box = pressed_;
+        pressed_ = FramePart::Client;
+        const bool over = std::exchange(over_, false);
+        if (!over)
+            return Action::Nothing;
+        switch (box) {
+        case FramePart::Close: return Action::Close;
+        case FramePart::Minimize: return Action::Minimize;
+        case FramePart::Maximize: return Action::Maximize;
+        default: return Action::Help;
+        }
+    }
+    const bool box =
+        at == FramePart::Close || at == FramePart::Minimize || at == FramePart::Maximize || at == FramePart::Help;
+    if (box && leftDown) {
+        pressed_ = at;
+        over_ = true;
+        return Action::Nothing;
+    }
+    if (at == FramePart::Caption && rightDown)
+        return Action::WindowMenu;
+    if (at == FramePart::Caption && leftDown)
+        return Action::Move;
+    if (edgesOf(at) && leftDown)
+        return Action::Resize;
+    return Action::Nothing;
+}
+
 FrameShape FrameShape::of(const QWindow& window)
 {
     const Qt::WindowFlags flags = window.flags();

@@ -53,6 +53,29 @@ enum class FramePart {
     Border,
 };
 
+// The window edges a part of the frame resizes; none for the others.
+Qt::Edges edgesOf(FramePart part);
+
+// What the pointer does on a frame, decided in one place: a box acts when
+// the left button is let go over the box it went down on, and is drawn
+// sunken while the pointer stays over it; the caption moves the window
+// (its right button opens the window menu), the edges of a resizable frame
+// resize it. A locked frame does nothing at all.
+class FramePointer {
+public:
+    enum class Action { ToClient, Nothing, Move, Resize, WindowMenu, Close, Minimize, Maximize, Help };
+
+    // A pointer event at `at` with `buttons` now held.
+    Action handle(FramePart at, Qt::MouseButtons buttons, bool locked);
+    // The box drawn sunken now; Client for none.
+    FramePart sunken() const { return over_ ? pressed_ : FramePart::Client; }
+
+private:
+    Qt::MouseButtons held_;
+    FramePart pressed_ = FramePart::Client;
+    bool over_ = false;
+};
+
 // The classic frame drawn around a window where the desktop draws none: a
 // raised border, three pixels wide or four where the window can be resized,
 // and a caption bar 18 pixels high over a one-pixel line, the same metrics a

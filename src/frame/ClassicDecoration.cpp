@@ -18,27 +18,6 @@ namespace {
 using QtWaylandClient::QWaylandAbstractDecoration;
 using QtWaylandClient::QWaylandInputDevice;
 
-Qt::Edges edgesOf(FramePart part)
-{
-    switch (part) {
-    case FramePart::Left: return Qt::LeftEdge;
-    case FramePart::Right: return Qt::RightEdge;
-    case FramePart::Top: return Qt::TopEdge;
-    case FramePart::Bottom: return Qt::BottomEdge;
-    case FramePart::TopLeft: return Qt::TopEdge | Qt::LeftEdge;
-    case FramePart::TopRight: return Qt::TopEdge | Qt::RightEdge;
-    case FramePart::BottomLeft: return Qt::BottomEdge | Qt::LeftEdge;
-    case FramePart::BottomRight: return Qt::BottomEdge | Qt::RightEdge;
-    default: return {};
-    }
-}
-
-bool isBox(FramePart part)
-{
-    return part == FramePart::Close || part == FramePart::Minimize || part == FramePart::Maximize ||
-           part == FramePart::Help;
-}
-
 class ClassicDecoration : public QWaylandAbstractDecoration {
 public:
     QMargins margins(MarginsType type) const override
@@ -52,39 +31,17 @@ public:
     bool handleMouse(QWaylandInputDevice* device, const QPointF& local, const QPointF&, Qt::MouseButtons buttons,
                      Qt::KeyboardModifiers) override
     {
-        const CaptionBar frame = bar();
-        const FramePart part = frame.partAt(local.toPoint());
-        if (part == FramePart::Client && pressed_ == FramePart::Client) {
-            setMouseButtons(buttons);
-            return false;
-        }
-        // A disabled window's frame takes clicks and does nothing with them.
-        if (window()->property(kFrameLocked).toBool()) {
-            release();
-            setMouseButtons(buttons);
-            return true;
-        }
-        if (pressed_ != FramePart::Client) {
-            // A box acts when the button is let go over it.
-            if (isLeftReleased(buttons)) {
-                const FramePart box = pressed_;
-                release();
-                if (part == box)
-                    act(box);
-            } else if ((part == pressed_) != sunken_) {
-                sunken_ = part == pressed_;
-                update();
-            }
-        } else if (isBox(part) && isLeftClicked(buttons)) {
-            pressed_ = part;
-            sunken_ = true;
+        const FramePart at = bar().partAt(local.toPoint());
+        const FramePart sunken = pointer_.sunken();
+        const FramePointer::Action action = pointer_.handle(at, buttons, window()->property(kFrameLocked).toBool());
+        if (pointer_.sunken() != sunken)
             update();
-        } else if (part == FramePart::Caption && isRightClicked(buttons)) {
-            showWindowMenu(device);
-        } else if (part == FramePart::Caption) {
-            startMove(device, buttons);
-        } else if (const Qt::Edges edges = edgesOf(part)) {
-            startResize(device, edges, buttons);
+        switch (action) {
+        case FramePointer::Action::ToClient: setMouseButtons(buttons); return false;
+        case FramePointer::Action::Move: startMove(device, buttons); break;
+        case FramePointer::Action::Resize: startResize(device, edgesOf(at), buttons); break;
+        case FramePointer::Action::WindowMenu: showWindowMenu(device); break;
+        default: act(action); break;
         }
         setMouseButtons(buttons);
         return true;
@@ -93,15 +50,20 @@ public:
     bool handleTouch(QWaylandInputDevice* device, const QPointF& local, const QPointF&, QEventPoint::State state,
                      Qt::KeyboardModifiers) override
     {
-        const FramePart part = bar().partAt(local.toPoint());
-        if (part == FramePart::Client)
+        // A touch is a press and a release at once.
+        const FramePart at = bar().partAt(local.toPoint());
+        if (at == FramePart::Client)
             return false;
-        if (state != QEventPoint::Pressed || window()->property(kFrameLocked).toBool())
+        if (state != QEventPoint::Pressed)
             return true;
-        if (isBox(part))
-            act(part);
-        else if (part == FramePart::Caption)
+        const bool locked = window()->property(kFrameLocked).toBool();
+        FramePointer touch;
+        const FramePointer::Action press = touch.handle(at, Qt::LeftButton, locked);
+        const FramePointer::Action release = touch.handle(at, Qt::NoButton, locked);
+        if (press == FramePointer::Action::Move)
             startMove(device, Qt::LeftButton);
+        else
+            act(release);
         return true;
     }
 
@@ -109,35 +71,28 @@ protected:
     void paint(QPaintDevice* device) override
     {
         QPainter painter(device);
-        bar().paint(painter, window()->isActive(), sunken_ ? pressed_ : FramePart::Client);
+        bar().paint(painter, window()->isActive(), pointer_.sunken());
     }
 
 private:
     CaptionBar bar() const { return CaptionBar(FrameShape::of(*window()), window()->size()); }
 
-    void release()
-    {
-        if (pressed_ == FramePart::Client)
-            return;
-        pressed_ = FramePart::Client;
-        sunken_ = false;
-        update();
-    }
-
-    void act(FramePart box)
+    void act(FramePointer::Action action)
     {
         QWindow* w = window();
-        switch (box) {
-        case FramePart::Close: QWindowSystemInterface::handleCloseEvent(w); break;
-        case FramePart::Minimize: w->setWindowState(Qt::WindowMinimized); break;
-        case FramePart::Maximize: w->setWindowStates(w->windowStates() ^ Qt::WindowMaximized); break;
-        case FramePart::Help: QWindowSystemInterface::handleEnterWhatsThisEvent(); break;
+        switch (action) {
+        case FramePointer::Action::Close: QWindowSystemInterface::handleCloseEvent(w); break;
+        case FramePointer::Action::Minimize: w->setWindowState(Qt::WindowMinimized); break;
+        case FramePointer::Action::Maximize: w->setWindowStates(w->windowStates() ^ Qt::WindowMaximized); break;
+        case FramePointer::Action::Help:
+            // As Shift+F1 does.
+            QWindowSystemInterface::handleEnterWhatsThisEvent();
+            break;
         default: break;
         }
     }
 
-    FramePart pressed_ = FramePart::Client;
-    bool sunken_ = false;
+    FramePointer pointer_;
 };
 
 } // namespace

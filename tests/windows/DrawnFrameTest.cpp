@@ -167,3 +167,93 @@ TEST(CaptionBarTest, ACaptionTooLongForItsRoomEndsInAnEllipsis)
     EXPECT_FALSE(bar.titleFits());
     EXPECT_TRUE(bar.drawnTitle().endsWith(QChar(0x2026))) << bar.drawnTitle().toStdString();
 }
+
+// What the pointer does on the frame: a box acts only when the button is let
+// go over the box it went down on; a locked frame does nothing; the caption
+// and the edges hand moving and resizing to the compositor.
+TEST(FramePointerTest, BoxesActOnReleaseOverThemselvesAndALockedFrameDoesNothing)
+{
+    using Action = FramePointer::Action;
+    constexpr Qt::MouseButtons kLeft = Qt::LeftButton, kNone = Qt::NoButton, kRight = Qt::RightButton;
+    struct Step {
+        FramePart at;
+        Qt::MouseButtons buttons;
+        Action action;
+        FramePart sunken;
+    };
+    struct Case {
+        const char* name;
+        bool locked;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"close clicked",
+         false,
+         {{FramePart::Close, kNone, Action::Nothing, FramePart::Client},
+          {FramePart::Close, kLeft, Action::Nothing, FramePart::Close},
+          {FramePart::Close, kNone, Action::Close, FramePart::Client}}},
+        {"pressed on close, let go elsewhere",
+         false,
+         {{FramePart::Close, kLeft, Action::Nothing, FramePart::Close},
+          {FramePart::Caption, kLeft, Action::Nothing, FramePart::Client},
+          {FramePart::Caption, kNone, Action::Nothing, FramePart::Client}}},
+        {"pressed on close, out and back in",
+         false,
+         {{FramePart::Close, kLeft, Action::Nothing, FramePart::Close},
+          {FramePart::Client, kLeft, Action::Nothing, FramePart::Client},
+          {FramePart::Close, kLeft, Action::Nothing, FramePart::Close},
+          {FramePart::Close, kNone, Action::Close, FramePart::Client}}},
+        {"pressed on minimize, let go on maximize",
+         false,
+         {{FramePart::Minimize, kLeft, Action::Nothing, FramePart::Minimize},
+          {FramePart::Maximize, kNone, Action::Nothing, FramePart::Client}}},
+        {"maximize, help",
+         false,
+         {{FramePart::Maximize, kLeft, Action::Nothing, FramePart::Maximize},
+          {FramePart::Maximize, kNone, Action::Maximize, FramePart::Client},
+          {FramePart::Help, kLeft, Action::Nothing, FramePart::Help},
+          {FramePart::Help, kNone, Action::Help, FramePart::Client}}},
+        {"the caption moves, its right button opens the window menu",
+         false,
+         {{FramePart::Caption, kLeft, Action::Move, FramePart::Client},
+          {FramePart::Caption, kNone, Action::Nothing, FramePart::Client},
+          {FramePart::Caption, kRight, Action::WindowMenu, FramePart::Client}}},
+        {"an edge resizes, a fixed border does nothing",
+         false,
+         {{FramePart::BottomRight, kLeft, Action::Resize, FramePart::Client},
+          {FramePart::BottomRight, kNone, Action::Nothing, FramePart::Client},
+          {FramePart::Border, kLeft, Action::Nothing, FramePart::Client}}},
+        {"the client area is the window's",
+         false,
+         {{FramePart::Client, kLeft, Action::ToClient, FramePart::Client},
+          {FramePart::Client, kNone, Action::ToClient, FramePart::Client}}},
+        {"locked",
+         true,
+         {{FramePart::Close, kLeft, Action::Nothing, FramePart::Client},
+          {FramePart::Close, kNone, Action::Nothing, FramePart::Client},
+          {FramePart::Caption, kLeft, Action::Nothing, FramePart::Client},
+          {FramePart::Minimize, kLeft, Action::Nothing, FramePart::Client},
+          {FramePart::Minimize, kNone, Action::Nothing, FramePart::Client},
+          {FramePart::TopLeft, kLeft, Action::Nothing, FramePart::Client},
+          {FramePart::Client, kLeft, Action::ToClient, FramePart::Client}}},
+    };
+    for (const Case& c : cases) {
+        FramePointer pointer;
+        int n = 0;
+        for (const Step& s : c.steps) {
+            EXPECT_EQ(pointer.handle(s.at, s.buttons, c.locked), s.action) << c.name << ", step " << n;
+            EXPECT_EQ(pointer.sunken(), s.sunken) << c.name << ", step " << n;
+            ++n;
+        }
+    }
+}
+
+// Locked while a box is held down: letting go then does nothing.
+TEST(FramePointerTest, ABoxHeldWhenTheFrameIsLockedDoesNotAct)
+{
+    FramePointer pointer;
+    EXPECT_EQ(pointer.handle(FramePart::Close, Qt::LeftButton, false), FramePointer::Action::Nothing);
+    EXPECT_EQ(pointer.handle(FramePart::Close, Qt::LeftButton, true), FramePointer::Action::Nothing);
+    EXPECT_EQ(pointer.handle(FramePart::Close, Qt::NoButton, false), FramePointer::Action::Nothing);
+    EXPECT_EQ(pointer.sunken(), FramePart::Client);
+}
