@@ -976,9 +976,9 @@ TEST(KindsPageControl, OneRowOfTabsAndTheActivePageShownEvenWhenLater)
 
 TEST(KindsPageControl, EveryTabTakesItsSizeOnceAllPagesAreInBeforeTheWindowShows)
 {
-    // Few pages keep Qt's own tab row; many measure nothing while they go
-    // in. Asked before the window first shows, which would lay the tab row
-    // out anyway.
+    // Asked before the window first shows, which would lay the tab row out
+    // anyway: each tab as wide as Qt's own row makes it, with few pages and
+    // with many.
     for (int count : {3, 12}) {
         SCOPED_TRACE(count);
         std::string pages;
