@@ -441,6 +441,13 @@ void PageTabRow::paintEvent(QPaintEvent*)
             p.setClipRegion(QRegion(rect()) - buttons);
     }
 
+    const auto drawn = [this](int index) {
+        QStyleOptionTab option;
+        initOption(option, index);
+        if (!(option.state & QStyle::State_Enabled))
+            option.palette.setCurrentColorGroup(QPalette::Disabled);
+        return option;
+    };
     // Only the tabs in view are drawn: with many, most lie outside.
     int cutLeft = -1;
     int cutRight = -1;
@@ -454,10 +461,7 @@ void PageTabRow::paintEvent(QPaintEvent*)
             break;
         if (shown.right() < 0 || i == current_)
             continue;
-        QStyleOptionTab option;
-        initOption(option, i);
-        if (!(option.state & QStyle::State_Enabled))
-            option.palette.setCurrentColorGroup(QPalette::Disabled);
+        QStyleOptionTab option = drawn(i);
         p.drawControl(QStyle::CE_TabBarTab, option);
     }
     // Of the tabs cut on the right, the tear is the last one's.
@@ -468,18 +472,12 @@ void PageTabRow::paintEvent(QPaintEvent*)
     }
     // The current tab last, on top of its neighbours.
     if (valid(current_)) {
-        QStyleOptionTab option;
-        initOption(option, current_);
-        if (!(option.state & QStyle::State_Enabled))
-            option.palette.setCurrentColorGroup(QPalette::Disabled);
+        QStyleOptionTab option = drawn(current_);
         p.drawControl(QStyle::CE_TabBarTab, option);
     }
     // Tabs cut by the scroll buttons' side show a tear.
     const auto tear = [&](int index, QStyle::SubElement where, QStyle::PrimitiveElement what) {
-        QStyleOptionTab option;
-        initOption(option, index);
-        if (!(option.state & QStyle::State_Enabled))
-            option.palette.setCurrentColorGroup(QPalette::Disabled);
+        QStyleOptionTab option = drawn(index);
         option.rect = rect();
         option.rect = style()->subElementRect(where, &option, this);
         p.drawPrimitive(what, option);
