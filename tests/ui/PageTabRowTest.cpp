@@ -130,6 +130,24 @@ TEST(PageTabRow, DrawsEveryStateAsQtsTabWidgetDoes)
         {"disabled", 4, [](TPageControl& p) { p.setEnabled(false); },
          [](QTabWidget& q, Beside&) { q.setEnabled(false); }},
         {"one page", 1, nothing, nothing},
+        {"right to left", 4,
+         [](TPageControl& p) {
+             p.setLayoutDirection(Qt::RightToLeft);
+             p.setCurrentIndex(1);
+         },
+         [](QTabWidget& q, Beside&) {
+             q.setLayoutDirection(Qt::RightToLeft);
+             q.setCurrentIndex(1);
+         }},
+        {"too many tabs, right to left, the last one open", 30,
+         [](TPageControl& p) {
+             p.setLayoutDirection(Qt::RightToLeft);
+             p.setCurrentIndex(29);
+         },
+         [](QTabWidget& q, Beside&) {
+             q.setLayoutDirection(Qt::RightToLeft);
+             q.setCurrentIndex(29);
+         }},
         {"too many tabs: scroll buttons", 30, nothing, nothing},
         {"too many tabs, the last one open", 30, [](TPageControl& p) { p.setCurrentIndex(29); },
          [](QTabWidget& q, Beside&) { q.setCurrentIndex(29); }},

@@ -43,8 +43,8 @@ QAccessibleInterface* kindInterface(Control* c)
         if (auto* grid = dynamic_cast<TStringGrid*>(c))
             return makeGridAccessible(grid);
         return nullptr;
-    // What Qt makes of a tab widget in the end, made here: Qt would first look
-    // for it among its plugins, reading the disk at the first showing of a page control.
+    // A plain widget's interface, made here: Qt would first look for one
+    // among its plugins, reading the disk at the first showing of a page control.
     case desc::KindId::PageControl: return new QAccessibleWidget(c->widget());
     default: return nullptr;
     }

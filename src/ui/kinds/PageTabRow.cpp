@@ -90,8 +90,8 @@ int PageTabRow::indexAt(const QPoint& position) const
     if (valid(current_) && tabRect(current_).contains(position))
         return current_;
     laidOut();
-    // The tabs lie side by side from the left, each starting where the one before ends.
-    const int x = position.x() + scrollOffset_;
+    // The tabs lie side by side from the start of the row, each where the one before ends.
+    const int x = QStyle::visualPos(layoutDirection(), rect(), position).x() + scrollOffset_;
     auto it = std::upper_bound(tabs_.begin(), tabs_.end(), x, [](int at, const Tab& t) { return at < t.rect.left(); });
     if (it == tabs_.begin())
         return -1;
@@ -451,15 +451,18 @@ void PageTabRow::paintEvent(QPaintEvent*)
     // Only the tabs in view are drawn: with many, most lie outside.
     int cutLeft = -1;
     int cutRight = -1;
-    const int from = std::max(0, tabAt(QPoint(0, 0)) - 1);
+    const auto first = std::upper_bound(tabs_.begin(), tabs_.end(), scrollOffset_,
+                                        [](int at, const Tab& t) { return at < t.rect.left(); });
+    const int from = std::max(0, int(first - tabs_.begin()) - 2);
     for (int i = from; i < count(); ++i) {
         const QRect r = tabs_[std::size_t(i)].rect;
+        // From here on every tab lies past the row's end, whichever way it runs.
+        if (r.left() - scrollOffset_ > width())
+            break;
         if (r.left() < scroll.left() + scrollOffset_)
             cutLeft = i;
         const QRect shown = tabRect(i);
-        if (shown.left() > width())
-            break;
-        if (shown.right() < 0 || i == current_)
+        if (shown.right() < 0 || shown.left() > width() || i == current_)
             continue;
         QStyleOptionTab option = drawn(i);
         p.drawControl(QStyle::CE_TabBarTab, option);

@@ -205,7 +205,7 @@ void TPageControl::showEvent(QShowEvent*) { setUpLayout(); }
 
 void TPageControl::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::StyleChange)
+    if (e->type() == QEvent::StyleChange || e->type() == QEvent::LayoutDirectionChange)
         setUpLayout();
     Windowed<QWidget>::changeEvent(e);
 }
