@@ -67,7 +67,8 @@ void PageTabRow::setTabText(int index, const QString& text)
     Tab& tab = tabs_[std::size_t(index)];
     tab.text = text;
     tab.textSize = QSize();
-    // Alt and the caption's mnemonic open the page, as on Qt's own row.
+    // The caption's mnemonic is grabbed as Qt's own row grabs it; the key
+    // router decides whether a press reaches it.
     if (tab.shortcut)
         releaseShortcut(tab.shortcut);
     tab.shortcut = grabShortcut(QKeySequence::mnemonic(text));
