@@ -164,6 +164,27 @@ void buildShape(benchmark::State& state)
     timeBuilds(state, [&] { return buildSynthetic(s); });
 }
 
+// The first showing of a window of many pages, to its first frame: where
+// the tab row is laid out, once.
+void showPages(benchmark::State& state)
+{
+    const Synthetic& s = syntheticOf(int(state.range(0)), Shape::Pages);
+    probe::Descriptions source(*application, {{"TGrowth", s.text}});
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = buildSynthetic(s);
+        settle();
+        state.ResumeTiming();
+        form->Show();
+        waitForFirstFrame(*form);
+        state.PauseTiming();
+        form->Hide();
+        form.reset();
+        settle();
+        state.ResumeTiming();
+    }
+}
+
 void tabSequence(benchmark::State& state)
 {
     const Synthetic& s = syntheticOf(int(state.range(0)));
@@ -216,13 +237,14 @@ void registerGrowthBenchmarks(Application& app)
     benchmark::RegisterBenchmark("Growth/TabSequence", tabSequence)->Apply(sized);
     benchmark::RegisterBenchmark("Growth/TabCycle", tabCycle)->Apply(sized);
     benchmark::RegisterBenchmark("Growth/BuildPages", buildShape<Shape::Pages>)->Apply(sized);
+    benchmark::RegisterBenchmark("Growth/ShowPages", showPages)->Apply(sized);
     benchmark::RegisterBenchmark("Growth/BuildCheckedRadios", buildShape<Shape::Radios>)->Apply(sized);
 }
 
 void printGrowthFigures(const Figures& figures)
 {
     for (const char* family : {"Growth/Parse", "Growth/Build", "Growth/TabSequence", "Growth/TabCycle",
-                               "Growth/BuildPages", "Growth/BuildCheckedRadios"})
+                               "Growth/BuildPages", "Growth/ShowPages", "Growth/BuildCheckedRadios"})
         figures.printExponent(family, kSizes);
 }
 

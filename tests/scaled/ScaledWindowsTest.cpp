@@ -199,10 +199,10 @@ TEST_F(Scaled, PagesLieWhereTheWindowFontPutsThem)
         if (!pages)
             return;
         QTabBar reference;
-        reference.setFont(windowFace(pages->tabBar()->font()));
+        reference.setFont(windowFace(pages->tabRow()->font()));
         for (int i = 0; i < pages->count(); ++i)
             reference.addTab(pages->tabText(i));
-        EXPECT_EQ(pages->tabBar()->sizeHint().height(), reference.sizeHint().height())
+        EXPECT_EQ(pages->tabRow()->sizeHint().height(), reference.sizeHint().height())
             << form.name().toStdString() << "." << control.name().toStdString();
         ++checked;
     });
@@ -256,13 +256,13 @@ std::vector<Fit> captionFits(Control& control, const QString& where)
         return {{where, 8 + textWidth(g->controlFont(), g->caption()), double(g->width() - 2)}};
     if (auto* pages = dynamic_cast<TPageControl*>(&control)) {
         std::vector<Fit> fits;
-        const QTabBar* bar = pages->tabBar();
+        const PageTabRow* bar = pages->tabRow();
         for (int i = 0; i < bar->count(); ++i) {
             QStyleOptionTab option;
             option.initFrom(bar);
             option.rect = bar->tabRect(i);
             option.text = bar->tabText(i);
-            option.shape = bar->shape();
+            option.shape = QTabBar::RoundedNorth;
             const QString tab = where + QStringLiteral(" tab ") + QString::number(i);
             fits.push_back({tab, textWidth(bar->font(), option.text),
                             double(bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar).width())});

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QTabWidget>
 #include <QtTest/QTest>
 
 namespace quelt::test {
@@ -31,7 +30,7 @@ State state(TForm& form)
             v += b->isChecked() ? " checked" : " unchecked";
         if (auto* combo = qobject_cast<QComboBox*>(w))
             v += " '" + combo->currentText().toStdString() + "' #" + std::to_string(combo->currentIndex());
-        if (auto* tabs = qobject_cast<QTabWidget*>(w))
+        if (auto* tabs = dynamic_cast<TPageControl*>(w))
             v += " page " + std::to_string(tabs->currentIndex());
         out[c->name().toStdString()] = v;
     }
@@ -69,7 +68,7 @@ TTabSheet* pageOf(Control* control)
     return nullptr;
 }
 
-void openPage(TTabSheet* page) { page->pageControl()->setCurrentWidget(page); }
+void openPage(TTabSheet* page) { page->pageControl()->setActivePage(page); }
 
 void openPageOf(Control* control)
 {

@@ -18,7 +18,6 @@
 #include <QScrollArea>
 #include <QSize>
 #include <QStringList>
-#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -104,7 +103,7 @@ TYPED_TEST_P(SettingsDialog, SitsAtItsPlaceWithAFixedSizeAHelpBoxAndACloseBox)
         EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
         const QStringList captions = TypeParam::tabs();
         ASSERT_EQ(form.PageControl1->count(), captions.size());
-        const QTabBar* bar = form.PageControl1->tabBar();
+        const PageTabRow* bar = form.PageControl1->tabRow();
         for (int i = 0; i < captions.size(); ++i) {
             EXPECT_EQ(form.PageControl1->tabText(i), captions[i]);
             EXPECT_EQ(bar->tabRect(i).top(), bar->tabRect(0).top()) << "one row of tabs";

@@ -180,7 +180,7 @@ TEST(KindsDefaults, APageWithoutSettingsHasNoCaptionAndFillsThePageArea)
     EXPECT_EQ(pages->activePage(), page);
     EXPECT_FALSE(page->tabStop());
     EXPECT_TRUE(page->isVisible());
-    EXPECT_EQ(page->size(), pages->currentWidget()->parentWidget()->size()) << "the page fills the page area";
+    EXPECT_EQ(page->size(), pages->pageArea()->size()) << "the page fills the page area";
 }
 
 // ---------------------------------------------------------------------------
@@ -966,7 +966,7 @@ TEST(KindsPageControl, OneRowOfTabsAndTheActivePageShownEvenWhenLater)
     ASSERT_EQ(pages->count(), 4);
     // Four long captions are wider than the control: still one row.
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(pages->tabBar()->tabRect(i).top(), pages->tabBar()->tabRect(0).top()) << i;
+        EXPECT_EQ(pages->tabRow()->tabRect(i).top(), pages->tabRow()->tabRect(0).top()) << i;
     EXPECT_EQ(pages->tabText(2), QStringLiteral("A third page"));
     EXPECT_EQ(pages->activePage(), form->get<TTabSheet>("Page2"));
     EXPECT_TRUE(form->get<QWidget>("Corner")->isVisible());
@@ -976,9 +976,9 @@ TEST(KindsPageControl, OneRowOfTabsAndTheActivePageShownEvenWhenLater)
 
 TEST(KindsPageControl, EveryTabTakesItsSizeOnceAllPagesAreInBeforeTheWindowShows)
 {
-    // Few pages keep Qt's own tab row; many measure nothing while they go
-    // in. Asked before the window first shows, which would lay the tab row
-    // out anyway.
+    // Asked before the window first shows, which would lay the tab row out
+    // anyway: each tab as wide as Qt's own row makes it, with few pages and
+    // with many.
     for (int count : {3, 12}) {
         SCOPED_TRACE(count);
         std::string pages;
@@ -986,11 +986,8 @@ TEST(KindsPageControl, EveryTabTakesItsSizeOnceAllPagesAreInBeforeTheWindowShows
             pages +=
                 obj("P" + std::to_string(i), "TTabSheet", i % 2 ? "Caption = 'Page " + std::to_string(i) + "'\n" : "");
         auto form = build(obj("Pages", "TPageControl", "Width = 300\nHeight = 150\n" + pages));
-        const QTabBar* bar = form->get<TPageControl>("Pages")->tabBar();
+        const PageTabRow* bar = form->get<TPageControl>("Pages")->tabRow();
         ASSERT_EQ(bar->count(), count);
-        EXPECT_FALSE(bar->expanding());
-        EXPECT_TRUE(bar->drawBase());
-        EXPECT_TRUE(bar->usesScrollButtons());
         EXPECT_EQ(bar->focusPolicy(), Qt::StrongFocus);
         QTabBar reference;
         reference.setFont(bar->font());
@@ -1013,7 +1010,7 @@ TEST(KindsPageControl, PageCoordinatesStartAtThePageAreaBelowTheTabs)
     EXPECT_EQ(corner->bounds(), QRect(0, 0, 75, 25));
     const QPoint at = corner->mapTo(pages, QPoint(0, 0));
     EXPECT_EQ(at, form->get<QWidget>("Page2")->mapTo(pages, QPoint(0, 0)));
-    EXPECT_GT(at.y(), pages->tabBar()->geometry().bottom()) << "below the tab row";
+    EXPECT_GT(at.y(), pages->tabRow()->geometry().bottom()) << "below the tab row";
     EXPECT_GE(at.x(), 0);
     EXPECT_LE(at.x(), 4) << "just inside the page control's edge";
     // Nothing of the page control's edge lies under the page.

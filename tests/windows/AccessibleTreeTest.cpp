@@ -19,7 +19,6 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -126,7 +125,7 @@ TEST_F(AccessibleTreeTest, RadioButtonsReadAsRadioButtonsWithTheirCheckedState)
 
 TEST_F(AccessibleTreeTest, TheOpenPagesTabIsTheSelectedOne)
 {
-    QAccessibleInterface* tabs = of(Form4->PageControl1->tabBar());
+    QAccessibleInterface* tabs = of(Form4->PageControl1->tabRow());
     ASSERT_EQ(tabs->role(), QAccessible::PageTabList);
     ASSERT_EQ(tabs->childCount(), 4);
     const auto selected = [&] {

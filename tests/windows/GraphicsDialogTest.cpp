@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTabBar>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -34,10 +33,10 @@ TEST_F(GraphicsDialogTest, ThePageControlFillsTheDialogWithOneRowOfFourTabs)
 {
     show([] {
         EXPECT_EQ(Form4->PageControl1->geometry(), QRect(8, 8, 393, 425));
-        EXPECT_EQ(Form4->PageControl1->tabBar()->count(), 4);
+        EXPECT_EQ(Form4->PageControl1->tabRow()->count(), 4);
         // One row of tabs: all at the same height.
         for (int i = 1; i < 4; ++i)
-            EXPECT_EQ(Form4->PageControl1->tabBar()->tabRect(i).top(), Form4->PageControl1->tabBar()->tabRect(0).top());
+            EXPECT_EQ(Form4->PageControl1->tabRow()->tabRect(i).top(), Form4->PageControl1->tabRow()->tabRect(0).top());
         Form4->Close();
     });
 }
@@ -47,7 +46,7 @@ TEST_F(GraphicsDialogTest, TheFirstShowingOpensFullScreenWithTheFocusOnTheTabs)
     show([] {
         EXPECT_EQ(Form4->PageControl1->activePage(), Form4->TabSheet1);
         EXPECT_EQ(focusedName(), QStringLiteral("PageControl1"));
-        EXPECT_TRUE(Form4->PageControl1->tabBar()->hasFocus());
+        EXPECT_TRUE(Form4->PageControl1->tabRow()->hasFocus());
         EXPECT_TRUE(Form4->RadioButton2->isChecked());
         EXPECT_TRUE(Form4->RadioButton3->isChecked());
         for (TRadioButton* r : {Form4->RadioButton1, Form4->RadioButton4, Form4->RadioButton5})

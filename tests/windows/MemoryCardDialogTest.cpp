@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QTabBar>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -64,7 +63,7 @@ QPoint cellCentre(TStringGrid* grid, int col, int row)
 
 void clickTab(int index)
 {
-    QTabBar* bar = Form5->PageControl1->tabBar();
+    PageTabRow* bar = Form5->PageControl1->tabRow();
     clickAt(bar, bar->tabRect(index).center());
 }
 
@@ -82,8 +81,8 @@ TEST_F(MemoryCardDialogTest, OpensOnTheSecondSlotWithTheTabsFocusedAndTheTopLeft
                   focus = focusedName().toStdString();
                   EXPECT_EQ(Form5->PageControl1->activePage(), Form5->TabSheet2);
                   EXPECT_FALSE(Form5->TabSheet1->isVisible());
-                  EXPECT_EQ(Form5->PageControl1->tabBar()->tabText(0), QStringLiteral("Card Slot 1"));
-                  EXPECT_EQ(Form5->PageControl1->tabBar()->tabText(1), QStringLiteral("Card Slot 2"));
+                  EXPECT_EQ(Form5->PageControl1->tabRow()->tabText(0), QStringLiteral("Card Slot 1"));
+                  EXPECT_EQ(Form5->PageControl1->tabRow()->tabText(1), QStringLiteral("Card Slot 2"));
                   TStringGrid* grid = Form5->StringGrid2;
                   const QImage image = look(grid);
                   const QRect area = grid->cellAreaRect();

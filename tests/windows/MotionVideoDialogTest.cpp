@@ -15,7 +15,6 @@
 #include "windows/Unit7.h"
 
 #include <QCheckBox>
-#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -55,7 +54,7 @@ TEST_F(MotionVideoDialogTest, TheFirstShowingHasTheFocusOnTheTabAndTheStoredSett
 {
     show([] {
         EXPECT_EQ(focusedName(), QStringLiteral("PageControl1"));
-        EXPECT_TRUE(Form7->PageControl1->tabBar()->hasFocus());
+        EXPECT_TRUE(Form7->PageControl1->tabRow()->hasFocus());
         EXPECT_FALSE(Form7->CheckBox1->isChecked());
         EXPECT_TRUE(Form7->CheckBox2->isChecked());
         EXPECT_EQ(Form7->CheckBox1->text(), kBlackAndWhite);

@@ -17,7 +17,6 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTabBar>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -48,7 +47,7 @@ TEST_F(SoundDialogTest, TheFirstShowingHasTheFocusOnTheTabAndTheStoredSettings)
 {
     show([] {
         EXPECT_EQ(focusedName(), QStringLiteral("PageControl1"));
-        EXPECT_TRUE(Form6->PageControl1->tabBar()->hasFocus());
+        EXPECT_TRUE(Form6->PageControl1->tabRow()->hasFocus());
         EXPECT_EQ(Form6->CheckBox1->text(), QStringLiteral("Enable Sound effects and music"));
         EXPECT_EQ(Form6->CheckBox2->text(), QStringLiteral("Enable CD music (redbook audio)"));
         EXPECT_TRUE(Form6->CheckBox1->isChecked());

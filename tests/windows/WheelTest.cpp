@@ -13,7 +13,6 @@
 
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -148,7 +147,7 @@ TEST_F(WheelTest, TheTabsAndTheGridsIgnoreIt)
     }
     show(*Form5, [&] {
         TStringGrid* grid = Form5->StringGrid2;
-        QTabBar* tabRow = Form5->PageControl1->tabBar();
+        PageTabRow* tabRow = Form5->PageControl1->tabRow();
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.angle.x()) + "," + std::to_string(c.angle.y()));
             openPage(Form5->TabSheet2);

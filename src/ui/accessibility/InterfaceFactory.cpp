@@ -9,6 +9,7 @@
 #include "ui/accessibility/MenuItemAccessible.h"
 #include "ui/accessibility/PageTabsAccessible.h"
 #include "ui/accessibility/RadioButtonAccessible.h"
+#include "ui/kinds/PageTabRow.h"
 #include "ui/kinds/TComboBox.h"
 #include "ui/kinds/TMenuItem.h"
 #include "ui/kinds/TPageControl.h"
@@ -18,8 +19,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLineEdit>
-#include <QStackedWidget>
-#include <QTabBar>
 #include <QWidget>
 
 namespace quelt {
@@ -44,8 +43,8 @@ QAccessibleInterface* kindInterface(Control* c)
         if (auto* grid = dynamic_cast<TStringGrid*>(c))
             return makeGridAccessible(grid);
         return nullptr;
-    // What Qt makes of a tab widget in the end, made here: Qt would first look
-    // for it among its plugins, reading the disk at the first showing of a page control.
+    // A plain widget's interface, made here: Qt would first look for one
+    // among its plugins, reading the disk at the first showing of a page control.
     case desc::KindId::PageControl: return new QAccessibleWidget(c->widget());
     default: return nullptr;
     }
@@ -80,14 +79,12 @@ QAccessibleInterface* widgetInterface(QWidget* widget)
         // A frame or a page: drawn labels join its children.
         if (c->childHost() == widget || isFrame(*c))
             owner = c;
-    } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
-        if (dynamic_cast<TPageControl*>(bar->parentWidget()))
-            return new PageTabsAccessible(bar);
-    } else if (auto* stack = qobject_cast<QStackedWidget*>(widget)) {
-        // The pages' stack is the toolkit's: a filler, which a reader passes
-        // over, where a layered pane would be said on entering every page.
-        if (dynamic_cast<TPageControl*>(stack->parentWidget()))
-            return new QAccessibleWidget(stack, QAccessible::Client);
+    } else if (auto* row = dynamic_cast<PageTabRow*>(widget)) {
+        return new PageTabsAccessible(row);
+    } else if (auto* area = dynamic_cast<PageArea*>(widget)) {
+        // The pages' area: a filler, which a reader passes over, where a
+        // layered pane would be said on entering every page.
+        return new QAccessibleWidget(area, QAccessible::Client);
     } else if (auto* form = dynamic_cast<TForm*>(widget->window()); form && form->surface() == widget) {
         // The window's client surface.
         owner = form;

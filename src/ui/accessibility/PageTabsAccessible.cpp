@@ -2,7 +2,7 @@
 
 #include "ui/Mnemonic.h"
 
-#include <QTabBar>
+#include "ui/kinds/PageTabRow.h"
 
 namespace quelt {
 
@@ -30,8 +30,8 @@ QAccessible::State PageTabAccessible::state() const
         return s;
     }
     const bool current = bar_->currentIndex() == index_;
-    s.invisible = !bar_->isVisible() || !bar_->isTabVisible(index_);
-    s.disabled = !bar_->isEnabled() || !bar_->isTabEnabled(index_);
+    s.invisible = !bar_->isVisible();
+    s.disabled = !bar_->isEnabled();
     s.selectable = true;
     s.selected = current;
     s.focusable = true;
@@ -50,7 +50,7 @@ void PageTabAccessible::doAction(const QString& name)
         bar_->setCurrentIndex(index_);
 }
 
-PageTabsAccessible::PageTabsAccessible(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList), bar_(bar) {}
+PageTabsAccessible::PageTabsAccessible(PageTabRow* bar) : QAccessibleWidget(bar, QAccessible::PageTabList), bar_(bar) {}
 
 int PageTabsAccessible::childCount() const { return bar_->count(); }
 

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "ui/accessibility/DrawnParts.h"
+#include "ui/kinds/PageTabRow.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
-
-class QTabBar;
 
 namespace quelt {
 
 // One tab of a page control; the current page's tab is the selected one.
 class PageTabAccessible : public DrawnPartAccessible, public QAccessibleActionInterface {
 public:
-    PageTabAccessible(QTabBar* bar, int index) : bar_(bar), index_(index) {}
+    PageTabAccessible(PageTabRow* bar, int index) : bar_(bar), index_(index) {}
 
     bool isValid() const override;
     QWindow* window() const override;
@@ -27,15 +26,15 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QPointer<QTabBar> bar_;
+    QPointer<PageTabRow> bar_;
     int index_;
 };
 
-// A page control's row of tabs: the tabs only (Qt's also lists its scroll
-// buttons, which a single row of fitting tabs never shows).
+// A page control's row of tabs: the tabs only, not the scroll buttons that
+// a row of too many tabs shows.
 class PageTabsAccessible : public QAccessibleWidget {
 public:
-    explicit PageTabsAccessible(QTabBar* bar);
+    explicit PageTabsAccessible(PageTabRow* bar);
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
@@ -44,7 +43,7 @@ public:
     QAccessibleInterface* focusChild() const override;
 
 private:
-    QTabBar* bar_;
+    PageTabRow* bar_;
     OwnedChildren tabs_;
 };
 

@@ -1,108 +1,113 @@
 #include "ui/kinds/TPageControl.h"
 
-#include "ui/ClassicLook.h"
 #include "ui/FocusChain.h"
 #include "ui/accessibility/DrawnParts.h"
+#include "ui/kinds/PageTabRow.h"
 #include "ui/kinds/TTabSheet.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QEvent>
-#include <QTabBar>
+#include <QPointer>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
 
 namespace quelt {
 
-namespace {
-
-// Qt lays out the whole tab row again at every tab it inserts, measuring
-// every tab: here, while the pages are being added, the tabs measure
-// nothing, and the row is laid out once when they are all in. The tab row
-// is as tall as the window font's line makes it, also where a vector face
-// with a shorter line draws the captions: the pages keep their place.
-class PageTabs : public QTabBar {
-public:
-    PageTabs() : standIn_(look::windowFontDrawnByStandIn()) {}
-
-    static void allPagesIn(QTabBar* bar)
-    {
-        if (auto* tabs = dynamic_cast<PageTabs*>(bar))
-            tabs->allPagesIn();
-    }
-
-    void allPagesIn()
-    {
-        filling_ = false;
-        // Measured again at the next layout, which this asks for.
-        QEvent changed(QEvent::FontChange);
-        QCoreApplication::sendEvent(this, &changed);
-    }
-
-protected:
-    QSize tabSizeHint(int index) const override
-    {
-        if (filling_)
-            return {};
-        QSize size = QTabBar::tabSizeHint(index);
-        if (standIn_)
-            size.rheight() += look::lineHeight(font()) - fontMetrics().height();
-        return size;
-    }
-
-private:
-    const bool standIn_;
-    bool filling_ = true;
-};
-
-} // namespace
-
-TPageControl::TPageControl(const desc::KindInfo& kind, QWidget* parent) : Windowed<QTabWidget>(kind, parent)
+TPageControl::TPageControl(const desc::KindInfo& kind, QWidget* parent)
+    : Windowed<QWidget>(kind, parent), area_(new PageArea(this)), row_(new PageTabRow(this))
 {
-    // Elsewhere the window font draws the captions, and Qt's own tab row is
-    // that tall already: the replacement, a second tab row built and the
-    // first thrown away, is made only where it changes something.
-    useTabs(look::windowFontDrawnByStandIn() ? new PageTabs : nullptr);
     setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(row_);
+    // Clicking a tab gives the page control the focus.
+    row_->setFocusPolicy(Qt::StrongFocus);
+    // A reader says the open page's tab when the row takes the focus.
+    announceFocusedPartOnFocus(row_);
     // Beside the tabs it covers what lies beneath, as the rest of it does.
     setAutoFillBackground(true);
-    connect(this, &QTabWidget::currentChanged, this, [this] { pageShown(); });
+    row_->onCurrentChanged([this](int index) {
+        showPage(index);
+        pageShown();
+    });
 }
 
-void TPageControl::useTabs(QTabBar* replacement)
+void TPageControl::addPage(TTabSheet* page)
 {
-    if (replacement)
-        setTabBar(replacement);
-    // Clicking a tab gives the page control the focus.
-    tabBar()->setFocusPolicy(Qt::StrongFocus);
-    // A reader says the open page's tab when the row takes the focus.
-    announceFocusedPartOnFocus(tabBar());
-    tabBar()->setExpanding(false);
-    tabBar()->setDrawBase(true);
-    setUsesScrollButtons(true);
+    page->setParent(area_);
+    page->setPageIndex(count());
+    pages_.push_back(page);
+    if (count() > 1)
+        page->hide();
+    row_->addTab();
+    layoutDirty_ = true;
+    if (isVisible())
+        setUpLayout();
 }
 
-void TPageControl::addPage(TTabSheet* page) { addTab(page, QString()); }
+QString TPageControl::tabText(int index) const { return row_->tabText(index); }
 
-void TPageControl::childrenToCome(std::size_t pages)
+void TPageControl::setTabText(int index, const QString& text)
 {
-    // Measuring the tabs at each insertion costs more than replacing Qt's
-    // tab row from this many pages on.
-    constexpr std::size_t kManyPages = 8;
-    if (pages >= kManyPages && count() == 0 && !dynamic_cast<PageTabs*>(tabBar()))
-        useTabs(new PageTabs);
+    row_->setTabText(index, text);
+    if (isVisible())
+        setUpLayout();
 }
 
-void TPageControl::realise(const BuildScale& scale)
+int TPageControl::currentIndex() const { return row_->currentIndex(); }
+
+void TPageControl::setCurrentIndex(int index) { row_->setCurrentIndex(index); }
+
+int TPageControl::indexOf(const QWidget* page) const
 {
-    Control::realise(scale);
-    PageTabs::allPagesIn(tabBar());
+    const auto* sheet = dynamic_cast<const TTabSheet*>(page);
+    const int index = sheet ? sheet->pageIndex() : -1;
+    return index >= 0 && index < count() && pages_[std::size_t(index)] == sheet ? index : -1;
 }
 
-TTabSheet* TPageControl::activePage() const { return dynamic_cast<TTabSheet*>(currentWidget()); }
+TTabSheet* TPageControl::activePage() const { return shown_ >= 0 ? pages_[std::size_t(shown_)] : nullptr; }
 
 void TPageControl::setActivePage(TTabSheet* page)
 {
-    if (page && indexOf(page) >= 0)
-        setCurrentWidget(page);
+    if (const int index = indexOf(page); index >= 0)
+        setCurrentIndex(index);
+}
+
+void TPageControl::showPage(int index)
+{
+    if (index == shown_ || index < 0 || index >= count())
+        return;
+    TTabSheet* outgoing = activePage();
+    TTabSheet* incoming = pages_[std::size_t(index)];
+    const bool reenableUpdates = area_->updatesEnabled();
+    if (reenableUpdates)
+        area_->setUpdatesEnabled(false);
+    QPointer<QWidget> focus = area_->window()->focusWidget();
+    const bool focusWasOnOutgoing = focus && outgoing && outgoing->isAncestorOf(focus);
+    if (outgoing) {
+        outgoing->clearFocus();
+        outgoing->hide();
+    }
+    shown_ = index;
+    incoming->show();
+    // The focus follows into the incoming page as far as Qt would take it;
+    // pageShown then puts it on the page's first Tab stop.
+    if (focusWasOnOutgoing) {
+        if (QWidget* last = incoming->focusWidget()) {
+            last->setFocus();
+        } else if (QWidget* from = focus) {
+            QWidget* w = from;
+            while ((w = w->nextInFocusChain()) != from) {
+                if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isVisibleTo(incoming) &&
+                    w->isEnabled() && incoming->isAncestorOf(w)) {
+                    w->setFocus();
+                    break;
+                }
+            }
+            if (w == from)
+                incoming->setFocus();
+        }
+    }
+    if (reenableUpdates)
+        area_->setUpdatesEnabled(true);
 }
 
 void TPageControl::pageShown()
@@ -131,11 +136,78 @@ bool TPageControl::switchPage(bool forward)
     const int next = (currentIndex() + (forward ? 1 : n - 1)) % n;
     // The focus leaves the outgoing page for the incoming one only if it was inside.
     QWidget* focus = QApplication::focusWidget();
-    const bool focusInPage = focus && currentWidget() && currentWidget()->isAncestorOf(focus);
+    const bool focusInPage = focus && activePage() && activePage()->isAncestorOf(focus);
     setCurrentIndex(next);
     if (TTabSheet* page = activePage(); focusInPage && page && !page->isAncestorOf(QApplication::focusWidget()))
         focusInto(*page);
     return true;
+}
+
+void TPageControl::initFrameOption(QStyleOptionTabWidgetFrame& option) const
+{
+    option.initFrom(this);
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    option.shape = QTabBar::RoundedNorth;
+    option.tabBarRect = row_->geometry();
+    option.tabBarSize = row_->isVisibleTo(this) ? row_->sizeHint() : QSize(0, 0);
+    option.leftCornerWidgetSize = QSize(0, 0);
+    option.rightCornerWidgetSize = QSize(0, 0);
+    QRect selected = row_->tabRect(row_->currentIndex());
+    selected.moveTopLeft(selected.topLeft() + option.tabBarRect.topLeft());
+    option.selectedTabRect = selected;
+}
+
+// The tab row, the frame and the page area where the style puts them for
+// Qt's tab widget; done when shown, as that is when it is seen.
+void TPageControl::setUpLayout()
+{
+    if (!isVisible()) {
+        layoutDirty_ = true;
+        return;
+    }
+    layoutDirty_ = false;
+    QStyleOptionTabWidgetFrame option;
+    initFrameOption(option);
+    const QRect tabs = style()->subElementRect(QStyle::SE_TabWidgetTabBar, &option, this);
+    panelRect_ = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &option, this);
+    const QRect contents = style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
+    row_->setGeometry(tabs);
+    area_->setGeometry(contents);
+    for (TTabSheet* page : pages_)
+        page->setGeometry(area_->rect());
+    update();
+    updateGeometry();
+}
+
+bool TPageControl::event(QEvent* e)
+{
+    if (e->type() == QEvent::LayoutRequest)
+        setUpLayout();
+    return Windowed<QWidget>::event(e);
+}
+
+void TPageControl::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionTabWidgetFrame option;
+    initFrameOption(option);
+    option.rect = panelRect_;
+    p.drawPrimitive(QStyle::PE_FrameTabWidget, option);
+}
+
+void TPageControl::resizeEvent(QResizeEvent* e)
+{
+    Windowed<QWidget>::resizeEvent(e);
+    setUpLayout();
+}
+
+void TPageControl::showEvent(QShowEvent*) { setUpLayout(); }
+
+void TPageControl::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::StyleChange || e->type() == QEvent::LayoutDirectionChange)
+        setUpLayout();
+    Windowed<QWidget>::changeEvent(e);
 }
 
 void TPageControl::applySetting(desc::SettingId id, const desc::Value& v)

@@ -20,7 +20,7 @@ void TTabSheet::applySetting(desc::SettingId id, const desc::Value& v)
     case desc::SettingId::Caption:
         caption_ = QString::fromStdString(v.asString());
         if (TPageControl* pc = pageControl())
-            pc->setTabText(pc->indexOf(this), caption_);
+            pc->setTabText(pageIndex_, caption_);
         return;
     // The page control decides which page shows; a page is never a Tab stop.
     case desc::SettingId::Visible:

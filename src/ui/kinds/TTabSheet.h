@@ -14,6 +14,9 @@ public:
 
     QString caption() const { return caption_; }
     TPageControl* pageControl() const;
+    // Its place among its page control's pages, kept by the page control.
+    int pageIndex() const { return pageIndex_; }
+    void setPageIndex(int index) { pageIndex_ = index; }
 
     QWidget* childHost() override { return this; }
     void applySetting(desc::SettingId id, const desc::Value& value) override;
@@ -24,6 +27,7 @@ protected:
 
 private:
     QString caption_;
+    int pageIndex_ = -1;
 };
 
 } // namespace quelt
