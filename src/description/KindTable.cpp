@@ -111,9 +111,6 @@ constexpr bool namesInKeyOrder()
 }
 static_assert(namesInKeyOrder(), "kSettingNames lists every setting key once, in the keys' order");
 
-// Identifiers are ASCII: lowered without the locale, whatever the user's is.
-char lowered(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
 SettingInfo integer(SettingId id, std::optional<std::int64_t> def, std::int64_t min = SettingInfo::kNoLimitLow,
                     std::int64_t max = SettingInfo::kNoLimitHigh)
 {
@@ -431,19 +428,6 @@ std::vector<KindInfo> makeKinds()
 
 std::string_view settingName(SettingId id) { return kSettingNames[std::size_t(id)].second; }
 
-namespace {
-
-// FNV-1a over the lowered characters: names that differ only in case meet.
-std::size_t hashIgnoringCase(std::string_view s)
-{
-    std::uint32_t h = 2166136261u;
-    for (char c : s)
-        h = (h ^ std::uint8_t(lowered(c))) * 16777619u;
-    return h;
-}
-
-} // namespace
-
 std::optional<SettingId> findSetting(std::string_view name)
 {
     // Every stored setting is looked up once per build: a table filled once,
@@ -457,14 +441,14 @@ std::optional<SettingId> findSetting(std::string_view name)
     static const auto slots = [] {
         std::vector<const std::pair<SettingId, std::string_view>*> table(kSlots, nullptr);
         for (const auto& entry : kSettingNames) {
-            std::size_t i = hashIgnoringCase(entry.second) & (kSlots - 1);
+            std::size_t i = identifierHash(entry.second) & (kSlots - 1);
             while (table[i])
                 i = (i + 1) & (kSlots - 1);
             table[i] = &entry;
         }
         return table;
     }();
-    for (std::size_t i = hashIgnoringCase(name) & (kSlots - 1); slots[i]; i = (i + 1) & (kSlots - 1))
+    for (std::size_t i = identifierHash(name) & (kSlots - 1); slots[i]; i = (i + 1) & (kSlots - 1))
         if (sameIdentifier(slots[i]->second, name))
             return slots[i]->first;
     return std::nullopt;
