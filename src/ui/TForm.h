@@ -89,6 +89,9 @@ public:
     // Recomputes the scroll range after a control's bounds or visibility changed.
     void updateScrollExtent();
 
+    // Makes the client area before the window first shows.
+    void setVisible(bool visible) override;
+
 protected:
     // Registers a member for the build to bind; QUELT_MEMBER calls it as the
     // member is initialised, before the constructor's body runs.
@@ -119,7 +122,6 @@ protected:
                std::vector<PurposeName> purposes = {});
 
     bool event(QEvent* e) override;
-    void setVisible(bool visible) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool focusNextPrevChild(bool next) override;
