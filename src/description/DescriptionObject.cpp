@@ -19,6 +19,15 @@ bool sameIdentifier(std::string_view a, std::string_view b)
     return true;
 }
 
+std::size_t identifierHash(std::string_view s)
+{
+    // FNV-1a over the lowered characters.
+    std::uint32_t h = 2166136261u;
+    for (char c : s)
+        h = (h ^ std::uint8_t(lowered(c))) * 16777619u;
+    return h;
+}
+
 std::string loweredIdentifier(std::string_view s)
 {
     std::string out(s);

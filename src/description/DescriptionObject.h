@@ -15,6 +15,8 @@ namespace quelt::desc {
 bool sameIdentifier(std::string_view a, std::string_view b);
 // The identifier in lower case: the key under which names are looked up.
 std::string loweredIdentifier(std::string_view s);
+// A hash of the identifier regardless of case, for look-ups without a lowered copy.
+std::size_t identifierHash(std::string_view s);
 
 // How an object is introduced: "object" describes it whole; "inherited" and
 // "inline" (a form designer's) change one described elsewhere.

@@ -111,15 +111,6 @@ constexpr bool namesInKeyOrder()
 }
 static_assert(namesInKeyOrder(), "kSettingNames lists every setting key once, in the keys' order");
 
-// Identifiers are ASCII: lowered without the locale, whatever the user's is.
-char lowered(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-bool lessIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return lowered(x) < lowered(y); });
-}
-
 SettingInfo integer(SettingId id, std::optional<std::int64_t> def, std::int64_t min = SettingInfo::kNoLimitLow,
                     std::int64_t max = SettingInfo::kNoLimitHigh)
 {
@@ -439,21 +430,28 @@ std::string_view settingName(SettingId id) { return kSettingNames[std::size_t(id
 
 std::optional<SettingId> findSetting(std::string_view name)
 {
-    // Sorted once, regardless of case, for a look-up without copies.
-    static const auto sorted = [] {
-        std::vector<std::pair<std::string_view, SettingId>> byName;
-        for (const auto& [id, n] : kSettingNames)
-            byName.emplace_back(n, id);
-        std::sort(byName.begin(), byName.end(),
-                  [](const auto& a, const auto& b) { return lessIgnoringCase(a.first, b.first); });
-        return byName;
+    // Every stored setting is looked up once per build: a table filled once,
+    // at most half full, finds a name in about one probe.
+    static constexpr std::size_t kSlots = [] {
+        std::size_t n = 1;
+        while (n < 2 * kSettingCount)
+            n *= 2;
+        return n;
     }();
-    const auto it = std::lower_bound(sorted.begin(), sorted.end(), name, [](const auto& entry, std::string_view n) {
-        return lessIgnoringCase(entry.first, n);
-    });
-    if (it == sorted.end() || lessIgnoringCase(name, it->first))
-        return std::nullopt;
-    return it->second;
+    static const auto slots = [] {
+        std::vector<const std::pair<SettingId, std::string_view>*> table(kSlots, nullptr);
+        for (const auto& entry : kSettingNames) {
+            std::size_t i = identifierHash(entry.second) & (kSlots - 1);
+            while (table[i])
+                i = (i + 1) & (kSlots - 1);
+            table[i] = &entry;
+        }
+        return table;
+    }();
+    for (std::size_t i = identifierHash(name) & (kSlots - 1); slots[i]; i = (i + 1) & (kSlots - 1))
+        if (sameIdentifier(slots[i]->second, name))
+            return slots[i]->first;
+    return std::nullopt;
 }
 
 const std::vector<KindInfo>& allKinds()

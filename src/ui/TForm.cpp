@@ -67,16 +67,49 @@ TForm::TForm(Application* owner)
     layout->setSpacing(0);
     // The stored size decides; the scroll area's own minimum must not enlarge a small window.
     layout->setSizeConstraint(QLayout::SetNoConstraint);
+    // The controls are built on the surface; the scroll area around it, six
+    // widgets, is made when the window first shows (makeClientArea): most
+    // dialogs are built at start and may never show.
+    surface_ = new FormSurface(*this, this);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TForm::makeClientArea()
+{
+    if (clientArea_)
+        return;
     clientArea_ = new QScrollArea(this);
+    // First among the window's children and lowest, as if made before them.
+    clientArea_->lower();
     clientArea_->setFrameShape(QFrame::NoFrame);
     clientArea_->setWidgetResizable(false);
     clientArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     clientArea_->setFocusPolicy(Qt::NoFocus);
-    surface_ = new FormSurface(*this, clientArea_);
-    clientArea_->setWidget(surface_);
     clientArea_->viewport()->setAutoFillBackground(true);
-    layout->addWidget(clientArea_);
-    setFocusPolicy(Qt::NoFocus);
+    if (clientPalette_)
+        clientArea_->viewport()->setPalette(*clientPalette_);
+    clientArea_->setHorizontalScrollBarPolicy(autoScroll_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    clientArea_->setVerticalScrollBarPolicy(autoScroll_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // The area takes its size first, so that the surface, sized already, is
+    // measured against the area's own size, not a new widget's.
+    layout()->addWidget(clientArea_);
+    layout()->activate();
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(clientArea_, &relayout);
+    clientArea_->setWidget(surface_);
+}
+
+QScrollArea* TForm::clientArea() const
+{
+    const_cast<TForm*>(this)->makeClientArea();
+    return clientArea_;
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible)
+        makeClientArea();
+    QWidget::setVisible(visible);
 }
 
 TForm::~TForm()
@@ -174,11 +207,9 @@ void TForm::realise(const BuildScale& scale)
     }
     // A window in the scheme's own window colour keeps the palette it inherits.
     if (!inherited) {
-        clientArea_->viewport()->setPalette(p);
+        clientPalette_ = p; // the scroll area's viewport takes it too, once made
         surface_->setPalette(p);
     }
-    clientArea_->setHorizontalScrollBarPolicy(autoScroll_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    clientArea_->setVerticalScrollBarPolicy(autoScroll_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 
     // A stored outer size loses the frame, caption and menu bar; a stored
     // client size is the client area exactly and scales with the layout.
@@ -268,6 +299,7 @@ void TForm::updateScrollExtent()
 
 void TForm::ensureNativeWindow()
 {
+    makeClientArea();
     if (!windowHandle())
         create();
     placeNatively();

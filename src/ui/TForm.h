@@ -6,10 +6,12 @@
 
 #include <QHash>
 #include <QIcon>
+#include <QPalette>
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -65,8 +67,9 @@ public:
     const BorderIcons& borderIcons() const { return borderIcons_; }
     bool autoScroll() const { return autoScroll_; }
 
-    // The client area below the menu bar, and the surface the controls lie on.
-    QScrollArea* clientArea() const { return clientArea_; }
+    // The client area below the menu bar, made at the first showing or when
+    // asked for, and the surface the controls lie on.
+    QScrollArea* clientArea() const;
     QWidget* surface() const;
     QMenuBar* menuBar() const;
     TMainMenu* mainMenu() const { return menu_; }
@@ -85,6 +88,9 @@ public:
 
     // Recomputes the scroll range after a control's bounds or visibility changed.
     void updateScrollExtent();
+
+    // Makes the client area before the window first shows.
+    void setVisible(bool visible) override;
 
 protected:
     // Registers a member for the build to bind; QUELT_MEMBER calls it as the
@@ -142,6 +148,7 @@ private:
     std::optional<QSize> nativeSize_;
     bool placedNatively_ = true;
     bool visibleAtBuild_ = false;
+    std::optional<QPalette> clientPalette_; // where the window's colour is not the scheme's
 
     QScrollArea* clientArea_ = nullptr;
     FormSurface* surface_ = nullptr;
@@ -161,6 +168,7 @@ private:
     void finishBuild();
     void applyWindowFlags();
     void ensureNativeWindow();
+    void makeClientArea();
     void placeNatively();
 };
 

@@ -49,8 +49,8 @@ void TComboBox::realise(const BuildScale& scale)
             return QString::compare(a, b, Qt::CaseInsensitive) < 0;
         });
     clear();
-    for (const QString& item : items)
-        addItem(item);
+    // In one go: the list's model tells of one insertion, not one per item.
+    addItems(QStringList(items.begin(), items.end()));
     // No item is selected; the stored text shows in the field (it need not be an item).
     setCurrentIndex(-1);
     setEditText(text_);
