@@ -123,6 +123,9 @@ public:
     virtual void childrenToCome(std::size_t /*count*/) {}
     // Orders the windowed children by their Tab order.
     void sortTabOrder();
+    // Its place in its window's Tab sequence, once the window has fixed it.
+    void placeInTabSequence(std::size_t place) { tabPlace_ = place; }
+    std::optional<std::size_t> tabPlace() const { return tabPlace_; }
     // Scales the bounds and realises geometry, font, colour and visibility.
     virtual void realise(const BuildScale& scale);
     // Binds an event setting to a handler of the window class.
@@ -149,6 +152,7 @@ private:
     Control* parent_ = nullptr;
     std::vector<Control*> children_;
     std::vector<Control*> tabOrdered_;
+    std::optional<std::size_t> tabPlace_;
 
     QRect bounds_;
     bool visible_ = true;

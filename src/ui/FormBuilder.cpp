@@ -64,9 +64,7 @@ void FormBuilder::build(const DescriptionSource& source, const std::string& clas
     for (const Built& b : built_)
         b.control->realise(scale);
     // Every windowed control exists now, radio group buttons included.
-    form_.tabSequence_ = focus::tabSequence(form_);
-    for (std::size_t i = 0; i < form_.tabSequence_.size(); ++i)
-        form_.tabPositions_.emplace(form_.tabSequence_[i], i);
+    focus::fixTabSequence(form_);
 
     resolve(handlers);
     bindMembers(members);

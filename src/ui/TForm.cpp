@@ -140,8 +140,9 @@ void TForm::addObject(Control* control)
 
 std::optional<std::size_t> TForm::tabPosition(const Control* control) const
 {
-    const auto it = tabPositions_.find(control);
-    return it == tabPositions_.end() ? std::nullopt : std::optional<std::size_t>(it->second);
+    if (!control || control->form() != this)
+        return std::nullopt;
+    return control->tabPlace();
 }
 
 void TForm::build(std::string className, std::vector<HandlerBinding> handlers, std::vector<PurposeName> purposes)

@@ -2,6 +2,7 @@
 
 #include "ui/Bindings.h"
 #include "ui/Control.h"
+#include "ui/FocusChain.h"
 #include "ui/accessibility/AccessibleNames.h"
 
 #include <QHash>
@@ -14,7 +15,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class QMenuBar;
@@ -128,6 +128,8 @@ protected:
 
 private:
     friend class FormBuilder;
+    friend std::vector<Control*> focus::tabSequence(const Control& root);
+    friend void focus::fixTabSequence(TForm& form);
 
     Application* owner_;
     std::string className_;
@@ -157,7 +159,8 @@ private:
     std::vector<Control*> objects_;
     QHash<QString, Control*> objectsByName_; // lower-cased: names are identifiers
     std::vector<Control*> tabSequence_;
-    std::unordered_map<const Control*, std::size_t> tabPositions_;
+    std::vector<std::size_t> tabSubtreeEnds_; // per place: just past the controls under it
+    bool tabSequenceFixed_ = false;
     std::vector<std::unique_ptr<Control>> ownedObjects_; // drawn and menu objects
     std::vector<MemberBinding> members_;                 // until the build binds them
 

@@ -328,6 +328,29 @@ TEST(KeyRouterSequence, ControlsInsideHiddenOrDisabledContainersCannotTakeTheFoc
                                         "Button3", "Pages", "Page1", "PButton1", "Page2", "PCheck", "PButton2"}));
 }
 
+// Under each control of a built window the sequence is the window's, cut to
+// the controls inside it, in the same order; a leaf has none.
+TEST(KeyRouterSequence, TheSequenceUnderAControlIsTheWindowsCutToItsDescendants)
+{
+    Descriptions d(app(), {{"TProbe", samplerText()}});
+    ProbeForm form(&app(), samplerDeclares());
+    const std::vector<Control*> all = focus::tabSequence(form);
+    ASSERT_FALSE(all.empty());
+    std::size_t containers = 0;
+    for (Control* root : all) {
+        std::vector<Control*> inside;
+        for (Control* c : all)
+            for (const Control* up = c->parentControl(); up; up = up->parentControl())
+                if (up == root) {
+                    inside.push_back(c);
+                    break;
+                }
+        containers += !inside.empty();
+        EXPECT_EQ(focus::tabSequence(*root), inside) << root->name().toStdString();
+    }
+    EXPECT_GE(containers, 3u) << "the sampler nests: a group, a page control and its pages";
+}
+
 // A window with a default and a cancel button, which no window of the
 // program has: Enter and Escape as the kit gives them.
 const std::string kButtonsText = formHeader("Buttons", "TButtons",
