@@ -210,6 +210,10 @@ void tabCycle(benchmark::State& state)
         for (std::size_t i = 0; i < stops; ++i) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
             QApplication::sendEvent(QApplication::focusWidget(), &tab);
+            // What the event loop delivers before the next key comes: Qt's
+            // queue of posted events is searched at every post, so a queue
+            // left to grow over a whole cycle would be timed instead.
+            QCoreApplication::sendPostedEvents();
         }
         if (QApplication::focusWidget() != first->widget()) {
             state.SkipWithError("a full Tab cycle did not come back to the first control");

@@ -13,6 +13,7 @@
 #include "ui/accessibility/ActivationNews.h"
 #include "ui/accessibility/InterfaceFactory.h"
 #include "ui/workarounds/DeepVisual.h"
+#include "ui/workarounds/NoSiblingSearch.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -70,6 +71,7 @@ Application::Application(char* argv0)
     setDesktopFileName(QStringLiteral("quelt"));
     setQuitOnLastWindowClosed(false);
     look::install(*this);
+    workarounds::noOpaqueSiblingSearch();
     useDrawnClassicFrame();
     installAccessibility();
     installEventFilter(keyRouter_.get());

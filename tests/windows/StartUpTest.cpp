@@ -138,3 +138,10 @@ TEST(StartUp, AQuitRequestDuringADialogEndsTheShowingThenTheRun)
 }
 
 } // namespace
+
+// Repaints leave Qt's search of the opaque siblings above a control out: it
+// grows with the number of siblings at every repaint (bench: Growth/TabCycle).
+TEST(StartUp, RepaintsDoWithoutQtsSearchOfOpaqueSiblings)
+{
+    EXPECT_EQ(qEnvironmentVariableIntValue("QT_NO_SUBTRACTOPAQUESIBLINGS"), 1);
+}
