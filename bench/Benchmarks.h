@@ -39,4 +39,24 @@ void timeBuilds(benchmark::State& state, Make make)
 // Runs the event loop until `widget` has drawn its first frame.
 void waitForFirstFrame(QWidget& widget);
 
+// Times the first showing of the window `make` returns, to its first frame;
+// builds and destroys it outside the timing.
+template <class Make>
+void timeFirstFrames(benchmark::State& state, Make make)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = make();
+        settle();
+        state.ResumeTiming();
+        form->Show();
+        waitForFirstFrame(*form);
+        state.PauseTiming();
+        form->Hide();
+        form.reset();
+        settle();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace quelt::bench

@@ -170,19 +170,7 @@ void showPages(benchmark::State& state)
 {
     const Synthetic& s = syntheticOf(int(state.range(0)), Shape::Pages);
     probe::Descriptions source(*application, {{"TGrowth", s.text}});
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto form = buildSynthetic(s);
-        settle();
-        state.ResumeTiming();
-        form->Show();
-        waitForFirstFrame(*form);
-        state.PauseTiming();
-        form->Hide();
-        form.reset();
-        settle();
-        state.ResumeTiming();
-    }
+    timeFirstFrames(state, [&] { return buildSynthetic(s); });
 }
 
 void tabSequence(benchmark::State& state)

@@ -51,19 +51,7 @@ void build(benchmark::State& state)
 template <class T>
 void firstFrame(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto form = std::make_unique<T>(application);
-        settle();
-        state.ResumeTiming();
-        form->Show();
-        waitForFirstFrame(*form);
-        state.PauseTiming();
-        form->Hide();
-        form.reset();
-        settle();
-        state.ResumeTiming();
-    }
+    timeFirstFrames(state, [] { return std::make_unique<T>(application); });
 }
 
 void graphicsByHand(benchmark::State& state)

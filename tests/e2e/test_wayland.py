@@ -17,10 +17,13 @@ from atspi_client import pyatspi, walk
 from harness import MAIN_TITLE, STARTUP_TIMEOUT, WAIT_TIMEOUT, Program, _die_with_parent, required_path, wait_until
 from menus import DIALOGS
 
-# The classic frame: three pixels of border (four where the window can be
-# resized) and a caption of 18 pixels over a one-pixel line.
-FIXED_FRAME = (3 + 3, 3 + 19 + 3)
-SIZEABLE_FRAME = (4 + 4, 4 + 19 + 4)
+
+# A dialog's outer size in the classic frame: three pixels of border and a
+# caption of 18 pixels over a one-pixel line.
+def framed(client_size):
+    width, height = client_size
+    return (width + 3 + 3, height + 3 + 19 + 3)
+
 
 # The main window's stored outer size.
 MAIN_WIDTH = 329
@@ -238,8 +241,7 @@ class WaylandTest(unittest.TestCase):
                 try:
                     extents = shown.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
                     self.assertEqual((extents.width, extents.height), dialog.client_size)
-                    expected = (dialog.client_size[0] + FIXED_FRAME[0], dialog.client_size[1] + FIXED_FRAME[1])
-                    _, told = self.toplevel(dialog.title, expected)
+                    _, told = self.toplevel(dialog.title, framed(dialog.client_size))
                     self.assertEqual(told["parent"], main_number, "%r is the main window's dialog" % dialog.title)
                     self.assertEqual(told["app_id"], "quelt")
                     self.weston.screenshot("wayland-%s.png" % re.sub(r"[^A-Za-z0-9]+", "-", dialog.title).strip("-"))
@@ -261,7 +263,7 @@ class WaylandTest(unittest.TestCase):
         program = self.start_program()
         frame = self.window(MAIN_TITLE, "frame")
         prompt = next(d for d in DIALOGS if d.title == "CDROM ERROR")
-        expected = (prompt.client_size[0] + FIXED_FRAME[0], prompt.client_size[1] + FIXED_FRAME[1])
+        expected = framed(prompt.client_size)
         press(self.entry(frame, "Reset"))
         shown = self.window(prompt.title, "dialog")
         first, _ = self.toplevel(prompt.title, expected)
