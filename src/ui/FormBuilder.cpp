@@ -9,6 +9,7 @@
 #include "ui/Exception.h"
 #include "ui/FocusChain.h"
 #include "ui/KindFactory.h"
+#include "ui/Overlaps.h"
 #include "ui/TForm.h"
 #include "ui/accessibility/AccessibleNames.h"
 #include "ui/workarounds/DeferredPolish.h"
@@ -65,6 +66,8 @@ void FormBuilder::build(const DescriptionSource& source, const std::string& clas
         b.control->realise(scale);
     // Every windowed control exists now, radio group buttons included.
     focus::fixTabSequence(form_);
+    // Every place is final now.
+    paintOverlapsInOrder(form_.childHost());
 
     resolve(handlers);
     bindMembers(members);
