@@ -4,7 +4,7 @@
 #include "Benchmarks.h"
 #include "Figures.h"
 
-#include "ui/Application.h"
+#include "kit/app/Application.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -10,7 +10,7 @@
 
 #include "description/Parser.h"
 #include "description/Validation.h"
-#include "ui/FocusChain.h"
+#include "kit/input/FocusChain.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -3,8 +3,8 @@
 // showing while the heap stays flat is the allocator's or outside the heap.
 // Shown and hidden through the event loop, without a modal loop.
 // Usage: quelt_showing_memory_probe [showings]   (default 2000)
-#include "ui/Application.h"
-#include "ui/TForm.h"
+#include "kit/app/Application.h"
+#include "kit/model/TForm.h"
 #include "windows/WindowSet.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // frame; measured against bare_qt_probe.
 #include "PeakMemory.h"
 
-#include "ui/Application.h"
+#include "kit/app/Application.h"
 #include "windows/Unit1.h"
 #include "windows/WindowSet.h"
 

@@ -7,8 +7,8 @@
 
 #include "description/Parser.h"
 #include "description/Validation.h"
-#include "ui/Application.h"
-#include "ui/DescriptionSource.h"
+#include "kit/app/Application.h"
+#include "kit/model/DescriptionSource.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"

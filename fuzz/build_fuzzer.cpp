@@ -9,9 +9,9 @@
 #include "description/KindTable.h"
 #include "description/Parser.h"
 #include "description/Validation.h"
+#include "kit/app/Application.h"
+#include "kit/model/Exception.h"
 #include "probe/ProbeForm.h"
-#include "ui/Application.h"
-#include "ui/Exception.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "ui/Application.h"
+#include "kit/app/Application.h"
 #include "windows/WindowSet.h"
 
 int main(int, char** argv) { quelt::runProgramToItsEnd(new quelt::Application(argv[0])); }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/Application.h"
-#include "ui/DescriptionSource.h"
-#include "ui/TForm.h"
+#include "kit/app/Application.h"
+#include "kit/model/DescriptionSource.h"
+#include "kit/model/TForm.h"
 
 #include <functional>
 #include <map>

@@ -1,6 +1,6 @@
 #include "windows/Unit1.h"
 
-#include "ui/Application.h"
+#include "kit/app/Application.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/TForm.h"
-#include "ui/kinds/TMainMenu.h"
-#include "ui/kinds/TMenuItem.h"
-#include "ui/kinds/TShape.h"
+#include "kit/kinds/TMainMenu.h"
+#include "kit/kinds/TMenuItem.h"
+#include "kit/kinds/TShape.h"
+#include "kit/model/TForm.h"
 
 namespace quelt {
 

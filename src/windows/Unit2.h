@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/TForm.h"
-#include "ui/kinds/TBevel.h"
-#include "ui/kinds/TBitBtn.h"
-#include "ui/kinds/TButton.h"
-#include "ui/kinds/TGroupBox.h"
-#include "ui/kinds/TLabel.h"
+#include "kit/kinds/TBevel.h"
+#include "kit/kinds/TBitBtn.h"
+#include "kit/kinds/TButton.h"
+#include "kit/kinds/TGroupBox.h"
+#include "kit/kinds/TLabel.h"
+#include "kit/model/TForm.h"
 
 namespace quelt {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/TForm.h"
-#include "ui/kinds/TButton.h"
-#include "ui/kinds/TLabel.h"
+#include "kit/kinds/TButton.h"
+#include "kit/kinds/TLabel.h"
+#include "kit/model/TForm.h"
 
 namespace quelt {
 

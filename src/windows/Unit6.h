@@ -1,15 +1,15 @@
 #pragma once
 
-#include "ui/TForm.h"
-#include "ui/kinds/TButton.h"
-#include "ui/kinds/TCheckBox.h"
-#include "ui/kinds/TComboBox.h"
-#include "ui/kinds/TGroupBox.h"
-#include "ui/kinds/TLabel.h"
-#include "ui/kinds/TPageControl.h"
-#include "ui/kinds/TRadioButton.h"
-#include "ui/kinds/TRadioGroup.h"
-#include "ui/kinds/TTabSheet.h"
+#include "kit/kinds/TButton.h"
+#include "kit/kinds/TCheckBox.h"
+#include "kit/kinds/TComboBox.h"
+#include "kit/kinds/TGroupBox.h"
+#include "kit/kinds/TLabel.h"
+#include "kit/kinds/TPageControl.h"
+#include "kit/kinds/TRadioButton.h"
+#include "kit/kinds/TRadioGroup.h"
+#include "kit/kinds/TTabSheet.h"
+#include "kit/model/TForm.h"
 
 namespace quelt {
 

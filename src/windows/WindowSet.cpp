@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/Application.h"
-#include "ui/SessionEndWatcher.h"
+#include "kit/app/Application.h"
+#include "kit/windowing/SessionEndWatcher.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"

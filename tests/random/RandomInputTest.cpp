@@ -7,9 +7,9 @@
 // QUELT_RANDOM_SEED replays a run; QUELT_RANDOM_STEPS sets its length.
 #include "support/Helpers.h"
 
-#include "ui/Application.h"
-#include "ui/TForm.h"
-#include "ui/kinds/TMenuItem.h"
+#include "kit/app/Application.h"
+#include "kit/kinds/TMenuItem.h"
+#include "kit/model/TForm.h"
 #include "windows/Unit1.h"
 #include "windows/WindowSet.h"
 

@@ -5,7 +5,7 @@
 #include "probe/ProbeForm.h"
 #include "support/Helpers.h"
 
-#include "ui/kinds/TStringGrid.h"
+#include "kit/kinds/TStringGrid.h"
 
 #include <QApplication>
 #include <QtTest/QTest>

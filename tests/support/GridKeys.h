@@ -4,7 +4,7 @@
 // cell, selected block and scroll position it must reach.
 #include "support/Helpers.h"
 
-#include "ui/kinds/TStringGrid.h"
+#include "kit/kinds/TStringGrid.h"
 
 #include <QApplication>
 #include <QPoint>

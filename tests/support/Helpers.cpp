@@ -1,9 +1,9 @@
 #include "support/Helpers.h"
 
-#include "ui/Application.h"
-#include "ui/Control.h"
-#include "ui/FocusChain.h"
-#include "ui/TForm.h"
+#include "kit/app/Application.h"
+#include "kit/input/FocusChain.h"
+#include "kit/model/Control.h"
+#include "kit/model/TForm.h"
 #include "windows/Unit1.h"
 #include "windows/WindowSet.h"
 

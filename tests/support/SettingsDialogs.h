@@ -6,12 +6,12 @@
 // file with INSTANTIATE_TYPED_TEST_SUITE_P and a struct that describes it.
 #include "support/Helpers.h"
 
-#include "ui/Control.h"
-#include "ui/TForm.h"
-#include "ui/kinds/TButton.h"
-#include "ui/kinds/TCheckBox.h"
-#include "ui/kinds/TPageControl.h"
-#include "ui/kinds/TTabSheet.h"
+#include "kit/kinds/TButton.h"
+#include "kit/kinds/TCheckBox.h"
+#include "kit/kinds/TPageControl.h"
+#include "kit/kinds/TTabSheet.h"
+#include "kit/model/Control.h"
+#include "kit/model/TForm.h"
 #include "windows/Unit1.h"
 
 #include <QPoint>

@@ -2,8 +2,8 @@
 // offscreen platform unless the environment names another.
 #include "support/Helpers.h"
 
-#include "ui/Application.h"
-#include "ui/ClassicLook.h"
+#include "kit/app/Application.h"
+#include "kit/look/ClassicLook.h"
 
 #include <gtest/gtest.h>
 

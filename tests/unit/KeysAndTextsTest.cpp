@@ -1,6 +1,6 @@
-#include "ui/Application.h"
-#include "ui/Mnemonic.h"
-#include "ui/ShortCut.h"
+#include "kit/app/Application.h"
+#include "kit/input/Mnemonic.h"
+#include "kit/input/ShortCut.h"
 
 #include <gtest/gtest.h>
 

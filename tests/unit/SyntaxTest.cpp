@@ -7,7 +7,7 @@
 #include "description/Limits.h"
 #include "description/Parser.h"
 #include "description/Validation.h"
-#include "ui/DescriptionSource.h"
+#include "kit/model/DescriptionSource.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // leaves the focus on OK and changes nothing; Qt would give it to the tabs.
 #include "support/SettingsDialogs.h"
 
-#include "ui/kinds/TPageControl.h"
-#include "ui/kinds/TTabSheet.h"
+#include "kit/kinds/TPageControl.h"
+#include "kit/kinds/TTabSheet.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
 #include "windows/Unit6.h"

@@ -2,9 +2,9 @@
 // menu bar and the eight commands.
 #include "support/Helpers.h"
 
-#include "ui/Application.h"
-#include "ui/kinds/TMainMenu.h"
-#include "ui/kinds/TMenuItem.h"
+#include "kit/app/Application.h"
+#include "kit/kinds/TMainMenu.h"
+#include "kit/kinds/TMenuItem.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"

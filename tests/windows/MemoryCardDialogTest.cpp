@@ -4,12 +4,12 @@
 #include "support/Pixels.h"
 #include "support/SettingsDialogs.h"
 
-#include "ui/kinds/TButton.h"
-#include "ui/kinds/TEdit.h"
-#include "ui/kinds/TGroupBox.h"
-#include "ui/kinds/TPageControl.h"
-#include "ui/kinds/TStringGrid.h"
-#include "ui/kinds/TTabSheet.h"
+#include "kit/kinds/TButton.h"
+#include "kit/kinds/TEdit.h"
+#include "kit/kinds/TGroupBox.h"
+#include "kit/kinds/TPageControl.h"
+#include "kit/kinds/TStringGrid.h"
+#include "kit/kinds/TTabSheet.h"
 #include "windows/Unit1.h"
 #include "windows/Unit5.h"
 

@@ -2,9 +2,9 @@
 // letter opens a menu only inside it.
 #include "support/Helpers.h"
 
-#include "ui/Application.h"
-#include "ui/kinds/TMainMenu.h"
-#include "ui/kinds/TMenuItem.h"
+#include "kit/app/Application.h"
+#include "kit/kinds/TMainMenu.h"
+#include "kit/kinds/TMenuItem.h"
 #include "windows/Unit1.h"
 
 #include <QAction>

@@ -6,10 +6,10 @@
 // repainted one shows here, at the step that made it.
 #include "support/SettingsDialogs.h"
 
-#include "ui/Application.h"
-#include "ui/kinds/TCheckBox.h"
-#include "ui/kinds/TPageControl.h"
-#include "ui/kinds/TRadioButton.h"
+#include "kit/app/Application.h"
+#include "kit/kinds/TCheckBox.h"
+#include "kit/kinds/TPageControl.h"
+#include "kit/kinds/TRadioButton.h"
 
 #include <QApplication>
 #include <QKeySequence>

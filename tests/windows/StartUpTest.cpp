@@ -3,7 +3,7 @@
 #include "probe/ProbeForm.h"
 #include "support/Helpers.h"
 
-#include "ui/Application.h"
+#include "kit/app/Application.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"

@@ -3,11 +3,11 @@
 // it does nothing.
 #include "support/SettingsDialogs.h"
 
-#include "ui/kinds/TCheckBox.h"
-#include "ui/kinds/TComboBox.h"
-#include "ui/kinds/TPageControl.h"
-#include "ui/kinds/TStringGrid.h"
-#include "ui/kinds/TTabSheet.h"
+#include "kit/kinds/TCheckBox.h"
+#include "kit/kinds/TComboBox.h"
+#include "kit/kinds/TPageControl.h"
+#include "kit/kinds/TStringGrid.h"
+#include "kit/kinds/TTabSheet.h"
 #include "windows/Unit5.h"
 #include "windows/Unit6.h"
 

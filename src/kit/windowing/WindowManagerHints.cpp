@@ -1,0 +1,242 @@
+#include "kit/windowing/WindowManagerHints.h"
+
+#include "frame/CaptionBar.h"
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QThread>
+#include <QVariant>
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace quelt::wm {
+
+namespace {
+
+// Motif hints: flags, functions, decorations, input mode, status.
+constexpr std::uint32_t kMwmHintsFunctions = 1u << 0;
+// ICCCM WM_HINTS: flags, input, ...
+constexpr std::uint32_t kInputHint = 1u << 0;
+constexpr std::uint32_t kNetWmStateAdd = 1;
+
+xcb_connection_t* connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    const auto cookie = xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return a;
+}
+
+struct Property {
+    bool present = false;
+    xcb_atom_t type = XCB_ATOM_NONE;
+    std::vector<std::uint32_t> values;
+};
+
+Property read(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name)
+{
+    Property p;
+    const auto cookie = xcb_get_property(c, 0, w, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 64);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
+    if (reply && reply->type != XCB_ATOM_NONE && reply->format == 32) {
+        p.present = true;
+        p.type = reply->type;
+        const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        p.values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return p;
+}
+
+void write(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, const Property& p)
+{
+    if (!p.present)
+        xcb_delete_property(c, w, name);
+    else
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, name, p.type, 32, std::uint32_t(p.values.size()),
+                            p.values.data());
+}
+
+xcb_window_t nativeOf(QWidget& window)
+{
+    return window.windowHandle() ? xcb_window_t(window.windowHandle()->winId()) : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// What a locked frame replaced, kept on the window until it is unlocked.
+constexpr const char* kSavedFrame = "quelt_savedFrame";
+constexpr std::array<const char*, 3> kFrameProperties{"_MOTIF_WM_HINTS", "WM_HINTS", "WM_PROTOCOLS"};
+
+QByteArray pack(const std::array<Property, 3>& saved)
+{
+    QByteArray out;
+    for (const Property& p : saved) {
+        const std::uint32_t head[3] = {p.present ? 1u : 0u, p.type, std::uint32_t(p.values.size())};
+        out.append(reinterpret_cast<const char*>(head), sizeof head);
+        out.append(reinterpret_cast<const char*>(p.values.data()), qsizetype(p.values.size() * 4));
+    }
+    return out;
+}
+
+std::array<Property, 3> unpack(const QByteArray& in)
+{
+    std::array<Property, 3> saved;
+    const auto* data = reinterpret_cast<const std::uint32_t*>(in.constData());
+    std::size_t at = 0;
+    const std::size_t size = std::size_t(in.size()) / 4;
+    for (Property& p : saved) {
+        if (at + 3 > size)
+            break;
+        p.present = data[at] != 0;
+        p.type = data[at + 1];
+        const std::size_t n = std::min<std::size_t>(data[at + 2], size - at - 3);
+        p.values.assign(data + at + 3, data + at + 3 + n);
+        at += 3 + n;
+    }
+    return saved;
+}
+
+// A structured property with all its `count` fields, typed as itself when the window had none.
+Property withFields(Property p, std::size_t count, xcb_atom_t type)
+{
+    p.values.resize(count, 0);
+    if (!p.present) {
+        p.present = true;
+        p.type = type;
+    }
+    return p;
+}
+
+// Where the program draws the frame itself (Wayland without the compositor's
+// decorations), the frame reads the lock off the window.
+void lockDrawnFrame(QWidget& window, bool locked)
+{
+    if (QWindow* handle = window.windowHandle())
+        handle->setProperty(frame::kFrameLocked, locked);
+}
+
+} // namespace
+
+void skipTaskbar(QWidget& window)
+{
+    xcb_connection_t* c = connection();
+    const xcb_window_t w = nativeOf(window);
+    if (!c || w == XCB_WINDOW_NONE)
+        return;
+    const xcb_atom_t state = atom(c, "_NET_WM_STATE");
+    const xcb_atom_t skip = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (window.isVisible()) {
+        // A mapped window's states are the window manager's: asked for.
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = w;
+        e.type = state;
+        e.data.data32[0] = kNetWmStateAdd;
+        e.data.data32[1] = skip;
+        e.data.data32[3] = 1; // from an application
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&e));
+    } else {
+        // Qt merges its own states into what it finds when it maps the window.
+        Property p = read(c, w, state);
+        if (!p.present) {
+            p.present = true;
+            p.type = XCB_ATOM_ATOM;
+        }
+        if (std::find(p.values.begin(), p.values.end(), skip) == p.values.end())
+            p.values.push_back(skip);
+        write(c, w, state, p);
+    }
+    xcb_flush(c);
+}
+
+void awaitWithdrawal(QWidget& window)
+{
+    xcb_connection_t* c = connection();
+    const xcb_window_t w = nativeOf(window);
+    if (!c || w == XCB_WINDOW_NONE || window.isVisible())
+        return;
+    const xcb_atom_t wmState = atom(c, "WM_STATE");
+    // WM_STATE: the state first; 0 is withdrawn. Gone is withdrawn too.
+    constexpr std::uint32_t kWithdrawn = 0;
+    const auto withdrawn = [&] {
+        const Property p = read(c, w, wmState);
+        return !p.present || p.values.empty() || p.values[0] == kWithdrawn;
+    };
+    QDeadlineTimer deadline(500);
+    while (!withdrawn() && !deadline.hasExpired())
+        QThread::msleep(2);
+}
+
+void lockFrame(QWidget& window)
+{
+    lockDrawnFrame(window, true);
+    xcb_connection_t* c = connection();
+    const xcb_window_t w = nativeOf(window);
+    if (!c || w == XCB_WINDOW_NONE || window.property(kSavedFrame).isValid())
+        return;
+    std::array<xcb_atom_t, 3> names{};
+    std::array<Property, 3> saved;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = atom(c, kFrameProperties[i]);
+        saved[i] = read(c, w, names[i]);
+    }
+    window.setProperty(kSavedFrame, pack(saved));
+
+    // No functions at all; the decorations stay as they were.
+    Property motif = withFields(saved[0], 5, names[0]);
+    motif.values[0] |= kMwmHintsFunctions;
+    motif.values[1] = 0;
+    write(c, w, names[0], motif);
+
+    // No input focus: a click on the frame, Alt+Tab or a taskbar cannot make it the active window.
+    Property hints = withFields(saved[1], 9, names[1]);
+    hints.values[0] |= kInputHint;
+    hints.values[1] = 0;
+    write(c, w, names[1], hints);
+
+    Property protocols = saved[2];
+    const xcb_atom_t takeFocus = atom(c, "WM_TAKE_FOCUS");
+    protocols.values.erase(std::remove(protocols.values.begin(), protocols.values.end(), takeFocus),
+                           protocols.values.end());
+    write(c, w, names[2], protocols);
+    xcb_flush(c);
+}
+
+void unlockFrame(QWidget& window)
+{
+    lockDrawnFrame(window, false);
+    const QVariant saved = window.property(kSavedFrame);
+    if (!saved.isValid())
+        return;
+    window.setProperty(kSavedFrame, QVariant());
+    xcb_connection_t* c = connection();
+    const xcb_window_t w = nativeOf(window);
+    if (!c || w == XCB_WINDOW_NONE)
+        return;
+    const std::array<Property, 3> properties = unpack(saved.toByteArray());
+    for (std::size_t i = 0; i < properties.size(); ++i)
+        write(c, w, atom(c, kFrameProperties[i]), properties[i]);
+    xcb_flush(c);
+}
+
+} // namespace quelt::wm
