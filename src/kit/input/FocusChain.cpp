@@ -11,21 +11,6 @@ namespace quelt::focus {
 
 namespace {
 
-// Each control followed by the controls under it; `ends`, where kept, gets
-// for each place the place just past them.
-void appendSequence(const Control& parent, std::vector<Control*>& out, std::vector<std::size_t>* ends = nullptr)
-{
-    for (Control* c : parent.tabOrderedChildren()) {
-        const std::size_t at = out.size();
-        out.push_back(c);
-        if (ends)
-            ends->push_back(0);
-        appendSequence(*c, out, ends);
-        if (ends)
-            (*ends)[at] = out.size();
-    }
-}
-
 bool isTabStop(const Control& c) { return c.tabStop() && c.canTakeFocus(); }
 
 Control* firstFocusableIn(const Control& container)
@@ -50,26 +35,9 @@ std::vector<Control*> tabSequence(const Control& root)
 {
     // A built window's sequence is fixed: read, not walked again over every
     // control of the window.
-    if (const TForm* form = root.form(); form && form->tabSequenceFixed_) {
-        const std::vector<Control*>& all = form->tabSequence_;
-        if (&root == form)
-            return all;
-        if (const std::optional<std::size_t> at = form->tabPosition(&root))
-            return {all.begin() + std::ptrdiff_t(*at + 1), all.begin() + std::ptrdiff_t(form->tabSubtreeEnds_[*at])};
-    }
-    std::vector<Control*> out;
-    appendSequence(root, out);
-    return out;
-}
-
-void fixTabSequence(TForm& form)
-{
-    form.tabSequence_.clear();
-    form.tabSubtreeEnds_.clear();
-    appendSequence(form, form.tabSequence_, &form.tabSubtreeEnds_);
-    for (std::size_t i = 0; i < form.tabSequence_.size(); ++i)
-        form.tabSequence_[i]->placeInTabSequence(i);
-    form.tabSequenceFixed_ = true;
+    if (const TForm* form = root.form(); form && form->tabs().fixed())
+        return form->tabs().under(root);
+    return TabSequence::walk(root);
 }
 
 Control* nextTabStop(const TForm& form, const Control* from, bool forward)

@@ -13,16 +13,9 @@ class TForm;
 // and the kinds that move the focus into their children all ask here.
 namespace quelt::focus {
 
-// The Tab sequence under `root`: its windowed controls depth first, each
-// parent's children in Tab order, each followed by its own. The builder fixes
-// a window's once (fixTabSequence); TForm::tabSequence() is that copy, and the
-// sequence under a control of a built window is the slice of it that the
-// control's own children and theirs take.
+// The Tab sequence under `root` (TabSequence): of a built window, read from
+// the window's own; before, walked afresh.
 std::vector<Control*> tabSequence(const Control& root);
-
-// Computes and keeps the built window's Tab sequence, with each control's
-// place in it and where the controls under it end.
-void fixTabSequence(TForm& form);
 
 // The Tab stop that Tab (forward) or Shift+Tab reaches from `from`, wrapping;
 // from no control the search starts just outside the sequence. Null when the

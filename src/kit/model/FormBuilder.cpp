@@ -64,7 +64,7 @@ void FormBuilder::build(const DescriptionSource& source, const std::string& clas
     for (const Built& b : built_)
         b.control->realise(scale);
     // Every windowed control exists now, radio group buttons included.
-    focus::fixTabSequence(form_);
+    form_.tabs_.fix(form_);
     // Every place is final now.
     paintOverlapsInOrder(form_.childHost());
 

@@ -3,6 +3,7 @@
 #include "kit/app/Application.h"
 #include "kit/kinds/TMainMenu.h"
 #include "kit/model/Exception.h"
+#include "kit/input/FocusChain.h"
 #include "kit/model/FormBuilder.h"
 #include "kit/windowing/ModalScope.h"
 #include "kit/windowing/WindowManagerHints.h"
@@ -149,13 +150,6 @@ void TForm::addObject(Control* control)
     const QString key = control->name().toLower();
     if (!objectsByName_.contains(key))
         objectsByName_.insert(key, control);
-}
-
-std::optional<std::size_t> TForm::tabPosition(const Control* control) const
-{
-    if (!control || control->form() != this)
-        return std::nullopt;
-    return control->tabPlace();
 }
 
 void TForm::build(std::string className, std::vector<HandlerBinding> handlers, std::vector<PurposeName> purposes)

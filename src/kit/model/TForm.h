@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/accessibility/AccessibleNames.h"
-#include "kit/input/FocusChain.h"
+#include "kit/input/TabSequence.h"
 #include "kit/model/Bindings.h"
 #include "kit/model/Control.h"
 
@@ -80,8 +80,9 @@ public:
     Control* findObject(const QString& name) const;
 
     // The window's Tab sequence, fixed once it is built, and a control's place in it.
-    const std::vector<Control*>& tabSequence() const { return tabSequence_; }
-    std::optional<std::size_t> tabPosition(const Control* control) const;
+    const TabSequence& tabs() const { return tabs_; }
+    const std::vector<Control*>& tabSequence() const { return tabs_.all(); }
+    std::optional<std::size_t> tabPosition(const Control* control) const { return tabs_.placeOf(control); }
 
     QWidget* widget() override { return this; }
     QWidget* childHost() override;
@@ -128,8 +129,6 @@ protected:
 
 private:
     friend class FormBuilder;
-    friend std::vector<Control*> focus::tabSequence(const Control& root);
-    friend void focus::fixTabSequence(TForm& form);
 
     Application& owner_; // never null: the constructor refuses a window without it
     std::string className_;
@@ -158,9 +157,7 @@ private:
     Control* activeControl_ = nullptr;
     std::vector<Control*> objects_;
     QHash<QString, Control*> objectsByName_; // lower-cased: names are identifiers
-    std::vector<Control*> tabSequence_;
-    std::vector<std::size_t> tabSubtreeEnds_; // per place: just past the controls under it
-    bool tabSequenceFixed_ = false;
+    TabSequence tabs_; // fixed by the builder
     std::vector<std::unique_ptr<Control>> ownedObjects_; // drawn and menu objects
     std::vector<MemberBinding> members_;                 // until the build binds them
 
