@@ -99,8 +99,7 @@ void Control::takeFocus(Qt::FocusReason reason)
 void Control::applySetting(desc::SettingId id, const desc::Value& v)
 {
     using S = desc::SettingId;
-    // Every key is named here, so a new one cannot go unrealised unnoticed:
-    // the settings of all controls are taken here, the others belong to kinds.
+    // The settings every control has.
     switch (id) {
     case S::Left: bounds_.moveLeft(int(v.asInteger())); return;
     case S::Top: bounds_.moveTop(int(v.asInteger())); return;
@@ -155,70 +154,10 @@ void Control::applySetting(desc::SettingId id, const desc::Value& v)
     case S::FocusControl:
     case S::ActivePage:
     case S::OnClick: return;
-    // The settings of particular kinds: a kind that has one takes it itself.
-    case S::ClientWidth:
-    case S::ClientHeight:
-    case S::Caption:
-    case S::IconData:
-    case S::BorderStyle:
-    case S::BorderIcons:
-    case S::KeyPreview:
-    case S::Position:
-    case S::WindowState:
-    case S::AutoScroll:
-    case S::PixelsPerInch:
-    case S::TextHeight:
-    case S::Scaled:
-    case S::ShortCut:
-    case S::Checked:
-    case S::RadioItem:
-    case S::GroupIndex:
-    case S::Shape:
-    case S::BrushColor:
-    case S::BrushStyle:
-    case S::PenColor:
-    case S::PenWidth:
-    case S::PenStyle:
-    case S::Align:
-    case S::Style:
-    case S::AutoSize:
-    case S::Alignment:
-    case S::WordWrap:
-    case S::ShowAccelChar:
-    case S::Transparent:
-    case S::ModalResult:
-    case S::Default:
-    case S::Cancel:
-    case S::GlyphData:
-    case S::NumGlyphs:
-    case S::Kind:
-    case S::Layout:
-    case S::Margin:
-    case S::Spacing:
-    case S::ItemsStrings:
-    case S::Columns:
-    case S::ItemIndex:
-    case S::State:
-    case S::AllowGrayed:
-    case S::Text:
-    case S::Sorted:
-    case S::DropDownCount:
-    case S::MaxLength:
-    case S::ItemHeight:
-    case S::ReadOnly:
-    case S::MultiLine:
-    case S::TabHeight:
-    case S::TabWidth:
-    case S::ColCount:
-    case S::RowCount:
-    case S::FixedCols:
-    case S::FixedRows:
-    case S::DefaultColWidth:
-    case S::DefaultRowHeight:
-    case S::GridLineWidth:
-    case S::ScrollBars:
-    case S::Options:
-    case S::DefaultDrawing: break;
+    // Every other setting belongs to the kinds the kind table gives it to,
+    // and each of those takes it in its own applySetting before handing the
+    // rest on here (the test KindTableSettings checks every kind's).
+    default: break;
     }
     throw std::logic_error("setting " + std::string(desc::settingName(id)) + " is not realised by " +
                            std::string(kindName()));

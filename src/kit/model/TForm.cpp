@@ -1,9 +1,9 @@
 #include "kit/model/TForm.h"
 
 #include "kit/app/Application.h"
+#include "kit/input/FocusChain.h"
 #include "kit/kinds/TMainMenu.h"
 #include "kit/model/Exception.h"
-#include "kit/input/FocusChain.h"
 #include "kit/model/FormBuilder.h"
 #include "kit/windowing/ModalScope.h"
 #include "kit/windowing/WindowManagerHints.h"

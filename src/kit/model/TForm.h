@@ -156,8 +156,8 @@ private:
     TMainMenu* menu_ = nullptr;
     Control* activeControl_ = nullptr;
     std::vector<Control*> objects_;
-    QHash<QString, Control*> objectsByName_; // lower-cased: names are identifiers
-    TabSequence tabs_; // fixed by the builder
+    QHash<QString, Control*> objectsByName_;             // lower-cased: names are identifiers
+    TabSequence tabs_;                                   // fixed by the builder
     std::vector<std::unique_ptr<Control>> ownedObjects_; // drawn and menu objects
     std::vector<MemberBinding> members_;                 // until the build binds them
 
