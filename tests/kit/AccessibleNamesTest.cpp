@@ -118,11 +118,12 @@ public:
     {
         Descriptions d(app(), {{"TProbe", kText}});
         std::vector<MemberBinding> members;
+        members.reserve(std::size(kObjects));
         for (const char* name : kObjects)
             members.push_back(MemberBinding::of(name, objects_[name]));
         std::vector<PurposeName> purposes;
-        for (const auto& [object, name] : purposeNames)
-            purposes.push_back({[this, object] { return find(object); }, name});
+        for (const auto& purpose : purposeNames)
+            purposes.push_back({[this, object = purpose.first] { return find(object); }, purpose.second});
         FormBuilder(form_, app().failureHandler()).build(app().descriptions(), "TProbe", members, {}, purposes);
     }
 

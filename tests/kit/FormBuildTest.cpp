@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QScrollArea>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace quelt;
@@ -261,7 +263,7 @@ TEST(FormBuild, LayoutScalesWithTheLineHeightOfTheWindowFont)
     const int line = look::lineHeight(look::fontFor(face, 22));
     ASSERT_NE(line, 13);
     const double ratio = line / 13.0;
-    auto s = [&](int v) { return int(v * ratio + 0.5); };
+    auto s = [&](int v) { return int(std::lround(v * ratio)); };
 
     auto scaled = buildProbe(text(true), {"TProbe", {"Button1", "Edit1"}, {}});
     EXPECT_EQ(scaled->clientArea()->size(), QSize(s(100), s(50)));

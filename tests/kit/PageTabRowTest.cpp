@@ -39,6 +39,7 @@ std::string obj(const std::string& name, const std::string& kind, const std::str
 std::vector<std::string> captions(int count)
 {
     std::vector<std::string> out;
+    out.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i)
         out.push_back("Page " + std::to_string(i + 1));
     return out;

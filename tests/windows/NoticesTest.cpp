@@ -118,7 +118,7 @@ protected:
     // Runs `interaction` inside `notice`'s modal showing once a command of
     // the main window has started it and the notice is active. A showing the
     // interaction leaves running is ended with -1.
-    void onceShown(TForm* notice, std::function<void()> interaction)
+    void onceShown(TForm* notice, const std::function<void()>& interaction)
     {
         waitShown_.disconnect();
         QObject::connect(&waitShown_, &QTimer::timeout, [this, notice, interaction] {

@@ -143,7 +143,7 @@ bool Application::event(QEvent* e)
     return QApplication::event(e);
 }
 
-void Application::handleFailure(std::exception_ptr failure)
+void Application::handleFailure(const std::exception_ptr& failure)
 {
     try {
         std::rethrow_exception(failure);

@@ -69,11 +69,11 @@ public:
             handleFailure(std::current_exception());
         }
     }
-    void handleFailure(std::exception_ptr failure);
+    void handleFailure(const std::exception_ptr& failure);
     // handleFailure, for those that handle events without knowing the application.
     FailureHandler failureHandler()
     {
-        return [this](std::exception_ptr failure) { handleFailure(failure); };
+        return [this](const std::exception_ptr& failure) { handleFailure(failure); };
     }
     void showException(const std::exception& e);
     void showFailure(const QString& message);

@@ -145,10 +145,11 @@ void Control::applySetting(desc::SettingId id, const desc::Value& v)
         ownFont_.setStrikeOut(has("fsStrikeOut"));
         return;
     }
-    // No control has a help topic; the three-dimensional look is the only one drawn.
+    // No control has a help topic, the three-dimensional look is the only one
+    // drawn, and references and events are taken up once every object of the
+    // window exists.
     case S::HelpContext:
-    case S::Ctl3D: return;
-    // References and events are taken up once every object of the window exists.
+    case S::Ctl3D:
     case S::Menu:
     case S::ActiveControl:
     case S::FocusControl:
@@ -231,6 +232,7 @@ void Control::realiseFontAndColour(QWidget* w) const
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the kinds that take events keep the handler
 void Control::bindEvent(desc::SettingId event, Handler)
 {
     throw std::logic_error("event " + std::string(desc::settingName(event)) + " is not realised by " +

@@ -9,7 +9,7 @@ namespace quelt {
 // Where a failure in handling an event goes (the application's error
 // display), handed to those that handle events so that they need not know
 // the application.
-using FailureHandler = std::function<void(std::exception_ptr)>;
+using FailureHandler = std::function<void(const std::exception_ptr&)>;
 
 // Runs `action`; a failure goes to `onFailure`.
 template <class F>

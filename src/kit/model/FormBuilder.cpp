@@ -121,7 +121,7 @@ void FormBuilder::createChildren(Control& parent, const desc::DescriptionObject&
         if (!control->widget())
             form_.ownedObjects_.push_back(std::move(created));
         else
-            created.release(); // owned by its parent widget
+            static_cast<void>(created.release()); // owned by its parent widget
         form_.addObject(control);
         built_.push_back({control, &child, &kind});
         applySettings(*control, child, kind);

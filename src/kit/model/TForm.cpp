@@ -152,7 +152,8 @@ void TForm::addObject(Control* control)
         objectsByName_.insert(key, control);
 }
 
-void TForm::build(std::string className, std::vector<HandlerBinding> handlers, std::vector<PurposeName> purposes)
+void TForm::build(std::string className, const std::vector<HandlerBinding>& handlers,
+                  const std::vector<PurposeName>& purposes)
 {
     className_ = std::move(className);
     const std::vector<MemberBinding> members = std::move(members_);

@@ -119,8 +119,8 @@ protected:
     // Builds the window from the description that belongs to `className`,
     // binding the members registered so far and these handlers, and naming
     // the controls of these purposes.
-    void build(std::string className, std::vector<HandlerBinding> handlers = {},
-               std::vector<PurposeName> purposes = {});
+    void build(std::string className, const std::vector<HandlerBinding>& handlers = {},
+               const std::vector<PurposeName>& purposes = {});
 
     bool event(QEvent* e) override;
     void changeEvent(QEvent* e) override;

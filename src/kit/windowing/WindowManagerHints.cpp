@@ -90,7 +90,7 @@ QByteArray pack(const std::array<Property, 3>& saved)
     for (const Property& p : saved) {
         const std::uint32_t head[3] = {p.present ? 1u : 0u, p.type, std::uint32_t(p.values.size())};
         out.append(reinterpret_cast<const char*>(head), sizeof head);
-        out.append(reinterpret_cast<const char*>(p.values.data()), qsizetype(p.values.size() * 4));
+        out.append(reinterpret_cast<const char*>(p.values.data()), qsizetype(p.values.size()) * 4);
     }
     return out;
 }

@@ -45,7 +45,7 @@ std::optional<QImage> readPaletteImage(const Bytes& b, std::size_t at, std::size
 
     QRgb table[256] = {};
     for (std::uint32_t i = 0; i < colours; ++i) {
-        const std::size_t c = palette + 4 * i;
+        const std::size_t c = palette + 4 * std::size_t(i);
         table[i] = qRgb(b.data[c + 2], b.data[c + 1], b.data[c]);
     }
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
