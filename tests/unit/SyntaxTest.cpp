@@ -372,10 +372,26 @@ class RoundTrip : public testing::TestWithParam<const char*> {};
 TEST_P(RoundTrip, FormattedTextReadsAsTheSameTree)
 {
     const DescriptionObject first = parseDescription(GetParam());
-    const std::string text = formatDescription(first);
-    const DescriptionObject second = parseDescription(text);
-    EXPECT_TRUE(sameContent(first, second)) << GetParam() << "\nformatted:\n" << text;
-    EXPECT_EQ(formatDescription(second), text);
+    for (const bool utf8 : {false, true}) {
+        const std::string text = formatDescription(first, {utf8});
+        const DescriptionObject second = parseDescription(text);
+        EXPECT_TRUE(sameContent(first, second)) << GetParam() << "\nformatted:\n" << text;
+        EXPECT_EQ(formatDescription(second, {utf8}), text);
+    }
+}
+
+// Codes by default, as the classic tools write; with UTF-8 asked for, the characters
+// themselves, but for controls and what would show as a line break or nothing.
+TEST(RoundTrip, TextBeyondAsciiAsCodesOrAsUtf8)
+{
+    const DescriptionObject root =
+        parseDescription("object A: TForm1\n  T = 'caf\xC3\xA9 '#9'x'#8232'\xF0\x9F\x98\x80'#133\n"
+                         "  L = (\n    '\xE2\x82\xAC'#65279)\nend\n");
+    EXPECT_EQ(formatDescription(root), "object A: TForm1\n  T = 'caf'#233' '#9'x'#8232#55357#56832#133\n"
+                                       "  L = (\n    #8364#65279)\nend\n");
+    EXPECT_EQ(formatDescription(root, {.utf8 = true}),
+              "object A: TForm1\n  T = 'caf\xC3\xA9 '#9'x'#8232'\xF0\x9F\x98\x80'#133\n"
+              "  L = (\n    '\xE2\x82\xAC'#65279)\nend\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
