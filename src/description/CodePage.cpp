@@ -27,8 +27,8 @@ struct Converter {
 
 std::size_t codePoints(const std::string& utf8)
 {
-    return std::size_t(std::count_if(utf8.begin(), utf8.end(),
-                                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return std::size_t(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 } // namespace

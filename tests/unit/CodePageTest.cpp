@@ -31,7 +31,8 @@ TEST_P(CodePages, ReadEachByteAsItsCharacter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Single, CodePages,
-                         testing::Values(Reading{"windows-1252", "caf\xE9 \x80 \x93x\x94", "caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D"},
+                         testing::Values(Reading{"windows-1252", "caf\xE9 \x80 \x93x\x94",
+                                                 "caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D"},
                                          Reading{"CP1252", "'\xA9'\r\n", "'\xC2\xA9'\r\n"},
                                          Reading{"ISO-8859-2", "\xB1", "\xC4\x85"},
                                          Reading{"KOI8-R", "\xC1", "\xD0\xB0"},
