@@ -174,14 +174,18 @@ private:
         int column = 1;
     };
     mutable ColumnCount counted_;
+    std::size_t wideLineStart_ = std::string_view::npos; // the line where a string took in more than ASCII
 
     bool atEnd() const { return at_ >= text_.size(); }
     char peek(std::size_t ahead = 0) const { return at_ + ahead < text_.size() ? text_[at_ + ahead] : '\0'; }
     // Columns count characters (code points), as editors do: the bytes of
-    // the line so far but UTF-8 continuation bytes. Positions on a line are
-    // asked in order, so each count goes on from the one before.
+    // the line so far but UTF-8 continuation bytes. Only strings take in
+    // characters beyond ASCII; on a line where one did, positions are asked
+    // in order, so each count goes on from the one before.
     SourcePos pos() const
     {
+        if (wideLineStart_ != lineStart_)
+            return {line_, static_cast<int>(at_ - lineStart_) + 1};
         if (counted_.lineStart != lineStart_ || counted_.at > at_)
             counted_ = {lineStart_, lineStart_, 1};
         for (; counted_.at < at_; ++counted_.at)
@@ -244,8 +248,13 @@ private:
     // A letter beyond ASCII where a name starts or goes on.
     void refuseNonAsciiName() const
     {
-        if (static_cast<unsigned char>(peek()) >= 0x80)
-            fail("names are ASCII identifiers (letters A to Z, digits and '_'), found " + describeNext());
+        if (static_cast<unsigned char>(peek()) >= 0x80) [[unlikely]]
+            failNonAsciiName();
+    }
+    // Kept out of the scanner's way: asked after every name.
+    [[noreturn, gnu::noinline]] void failNonAsciiName() const
+    {
+        fail("names are ASCII identifiers (letters A to Z, digits and '_'), found " + describeNext());
     }
 
     void expect(char c, const char* what)
@@ -374,7 +383,7 @@ private:
         made.pos = pos();
         made.name = readDottedName();
         expect('=', "'=' after the setting's name");
-        const SourcePos afterEquals = pos();
+        const Mark afterEquals = mark();
         skipSpace();
         // The next line's setting or "end" is not this setting's value: the value is missing.
         if (line_ > afterEquals.line && noValueStarts())
@@ -660,6 +669,7 @@ private:
                      "or read a file in an 8-bit code page with --encoding, such as --encoding windows-1252");
             out.append(reinterpret_cast<const char*>(p), n);
             at_ += n;
+            wideLineStart_ = lineStart_;
         }
     }
 
