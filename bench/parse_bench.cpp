@@ -87,6 +87,25 @@ std::string mixed(int n)
 // Siblings that hold nothing: the case where the model's own overhead shows most.
 std::string bare(int n) { return "  object L" + std::to_string(n) + ": TLabel\n  end\n"; }
 
+// Lists of the smallest items: a value for every two bytes of text.
+std::string repeated(const char* item, int times)
+{
+    std::string t;
+    for (int i = 0; i < times; ++i)
+        t += item;
+    return t;
+}
+std::string numbers(int n)
+{
+    static const std::string items = repeated(" 1", 1000);
+    return "  object P" + std::to_string(n) + ": TPaintBox\n    Points = (" + items + ")\n  end\n";
+}
+std::string strings(int n)
+{
+    static const std::string items = repeated("\n      'a'", 250);
+    return "  object M" + std::to_string(n) + ": TMemo\n    Lines.Strings = (" + items + ")\n  end\n";
+}
+
 std::string description(std::size_t bytes, std::string (*part)(int))
 {
     std::string t = "object Form1: TForm1\n  Caption = 'quelt'\n";
@@ -113,10 +132,14 @@ void parse(benchmark::State& state, std::string (*part)(int))
 
 void parseMixed(benchmark::State& state) { parse(state, mixed); }
 void parseBare(benchmark::State& state) { parse(state, bare); }
+void parseNumbers(benchmark::State& state) { parse(state, numbers); }
+void parseStrings(benchmark::State& state) { parse(state, strings); }
 
 } // namespace
 
 BENCHMARK(parseMixed)->RangeMultiplier(10)->Range(1 << 10, 10 << 20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(parseBare)->RangeMultiplier(10)->Range(1 << 10, 10 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(parseNumbers)->RangeMultiplier(10)->Range(1 << 10, 10 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(parseStrings)->RangeMultiplier(10)->Range(1 << 10, 10 << 20)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,4 +1,4 @@
-// Parses any bytes; whatever parses is formatted, and the formatted text must
+// Parses any bytes; whatever parses is formatted (also with UTF-8 text), and the formatted text must
 // parse again into the same tree and format into the same text. Whatever
 // parses is also validated, so this target covers what the parser target
 // does. A failure must name line and column.
@@ -35,16 +35,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         quelt::fuzz::requireLineAndColumn(e.what());
         return 0;
     }
-    const std::string formatted = quelt::desc::formatDescription(first);
-    try {
-        const quelt::desc::DescriptionObject second = quelt::desc::parseDescription(formatted);
-        if (!quelt::desc::sameContent(first, second))
-            broken("the formatted text reads as another tree", formatted);
-        if (quelt::desc::formatDescription(second) != formatted)
-            broken("formatting the formatted text changes it", formatted);
-    } catch (const quelt::desc::DescriptionError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        broken("the formatted text does not parse", formatted);
+    // The one layout, and the one with UTF-8 text: each reads back as the same tree.
+    for (const bool utf8 : {false, true}) {
+        const std::string formatted = quelt::desc::formatDescription(first, {utf8});
+        try {
+            const quelt::desc::DescriptionObject second = quelt::desc::parseDescription(formatted);
+            if (!quelt::desc::sameContent(first, second))
+                broken("the formatted text reads as another tree", formatted);
+            if (quelt::desc::formatDescription(second, {utf8}) != formatted)
+                broken("formatting the formatted text changes it", formatted);
+        } catch (const quelt::desc::DescriptionError& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            broken("the formatted text does not parse", formatted);
+        }
     }
     try {
         quelt::desc::validateDescription(first, first.kind);

@@ -6,4 +6,7 @@ object Form1: TForm1
   E = 12.5c
   F = 45000.5d
   G = 1E-300
+  H = 5s
+  I = 12c
+  J = 45000d
 end

@@ -29,7 +29,11 @@ char32_t nextCodePoint(const std::string& s, std::size_t& i)
     return cp;
 }
 
-void appendQuoted(std::string& out, const std::string& text)
+// With UTF-8 asked for, what stands as itself between quotes beyond ASCII:
+// not the controls, nor what an editor would show as a line break or nothing.
+bool writtenAsItself(char32_t cp) { return cp >= 0xA0 && cp != 0x2028 && cp != 0x2029 && cp != 0xFEFF && cp != 0xFFFD; }
+
+void appendQuoted(std::string& out, const std::string& text, bool utf8)
 {
     if (text.empty()) {
         out += "''";
@@ -37,12 +41,13 @@ void appendQuoted(std::string& out, const std::string& text)
     }
     bool open = false;
     for (std::size_t i = 0; i < text.size();) {
+        const std::size_t from = i;
         const char32_t cp = nextCodePoint(text, i);
-        if (cp >= ' ' && cp <= '~') {
+        if ((cp >= ' ' && cp <= '~') || (utf8 && writtenAsItself(cp))) {
             if (!open)
                 out += '\'';
             open = true;
-            out += char(cp);
+            out.append(text, from, i - from);
             if (cp == '\'')
                 out += '\'';
             continue;
@@ -64,6 +69,7 @@ void appendQuoted(std::string& out, const std::string& text)
 
 class Formatter {
 public:
+    explicit Formatter(FormatOptions options) : options_(options) {}
     std::string out;
 
     void object(const DescriptionObject& o, int indent)
@@ -84,6 +90,8 @@ public:
     }
 
 private:
+    FormatOptions options_;
+
     void pad(int indent) { out.append(std::size_t(indent), ' '); }
 
     void settings(const std::vector<Setting>& list, int indent)
@@ -103,7 +111,7 @@ private:
         switch (v.type()) {
         case T::Integer: out += std::to_string(v.asInteger()); return;
         case T::Identifier: out += v.asIdentifier(); return;
-        case T::String: appendQuoted(out, v.asString()); return;
+        case T::String: appendQuoted(out, v.asString(), options_.utf8); return;
         case T::Boolean: out += v.asBoolean() ? "True" : "False"; return;
         case T::Real: out += realText(v.asReal()); return;
         case T::Set: {
@@ -118,7 +126,7 @@ private:
             for (const auto& item : v.asStringList()) {
                 out += '\n';
                 pad(indent + 2);
-                appendQuoted(out, item);
+                appendQuoted(out, item, options_.utf8);
             }
             out += ')';
             return;
@@ -170,9 +178,9 @@ private:
 
 } // namespace
 
-std::string formatDescription(const DescriptionObject& root)
+std::string formatDescription(const DescriptionObject& root, FormatOptions options)
 {
-    Formatter f;
+    Formatter f(options);
     f.object(root, 0);
     return std::move(f.out);
 }

@@ -11,6 +11,11 @@ namespace quelt::desc {
 // tools quote them (printable ASCII between quotes, every other character as
 // its code), binary data in lines of 32 bytes. Reading the text back gives
 // the same tree (sameContent).
-std::string formatDescription(const DescriptionObject& root);
+struct FormatOptions {
+    // Text beyond ASCII as UTF-8 characters between the quotes, not as codes;
+    // controls and invisible line breaks stay codes either way.
+    bool utf8 = false;
+};
+std::string formatDescription(const DescriptionObject& root, FormatOptions options = {});
 
 } // namespace quelt::desc

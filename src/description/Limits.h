@@ -18,6 +18,12 @@ struct Limits {
     static constexpr std::size_t kPictureBytes = 4u << 20;
     // Objects, collection items and lists within one another.
     static constexpr int kDepth = 64;
+    // The text of a description: the largest form files known are under 4 MB.
+    static constexpr std::size_t kTextBytes = 32u << 20;
+    // The bytes of one string, its pieces and '+' continuations together.
+    static constexpr std::size_t kStringBytes = 4u << 20;
+    // The items of one list, string list, set or collection.
+    static constexpr std::size_t kListItems = 1u << 20;
 };
 
 } // namespace quelt::desc

@@ -18,6 +18,8 @@ namespace {
 
 // Deeper nesting than any window needs; the limit keeps hostile input from exhausting the stack.
 constexpr int kMaxDepth = Limits::kDepth;
+// Of a word named in a message, at most this many letters.
+constexpr std::size_t kWordShown = 40;
 
 // Identifiers are ASCII letters, digits and underscores, whatever the user's locale.
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -167,10 +169,29 @@ private:
     // children, which take the whole vector).
     std::vector<Setting> openSettings_;
     std::vector<DescriptionObject> openChildren_;
+    struct ColumnCount {
+        std::size_t lineStart = 0, at = 0;
+        int column = 1;
+    };
+    mutable ColumnCount counted_;
+    std::size_t wideLineStart_ = std::string_view::npos; // the line where a string took in more than ASCII
 
     bool atEnd() const { return at_ >= text_.size(); }
     char peek(std::size_t ahead = 0) const { return at_ + ahead < text_.size() ? text_[at_ + ahead] : '\0'; }
-    SourcePos pos() const { return {line_, static_cast<int>(at_ - lineStart_) + 1}; }
+    // Columns count characters (code points), as editors do: the bytes of
+    // the line so far but UTF-8 continuation bytes. Only strings take in
+    // characters beyond ASCII; on a line where one did, positions are asked
+    // in order, so each count goes on from the one before.
+    SourcePos pos() const
+    {
+        if (wideLineStart_ != lineStart_)
+            return {line_, static_cast<int>(at_ - lineStart_) + 1};
+        if (counted_.lineStart != lineStart_ || counted_.at > at_)
+            counted_ = {lineStart_, lineStart_, 1};
+        for (; counted_.at < at_; ++counted_.at)
+            counted_.column += (static_cast<unsigned char>(text_[counted_.at]) & 0xC0) != 0x80;
+        return {line_, counted_.column};
+    }
 
     [[noreturn]] void fail(const std::string& what) const { throw DescriptionError(pos(), what); }
     [[noreturn]] static void failAt(SourcePos p, const std::string& what) { throw DescriptionError(p, what); }
@@ -190,14 +211,50 @@ private:
             advance();
     }
 
+    // What comes next, as a reader would name it: a whole word, a keyword, a
+    // character (UTF-8 as it is), or a byte that is none.
     std::string describeNext() const
     {
         if (atEnd())
             return "the end of the text";
+        if (atEndKeyword())
+            return "the keyword 'end'";
+        if (const std::optional<ObjectForm> form = objectKeyword())
+            return std::string("the keyword '") + formName(*form) + "'";
         const char c = peek();
+        if (is(c, kIdentStart)) {
+            std::size_t n = 1;
+            while (n < kWordShown && is(peek(n), kIdentChar))
+                ++n;
+            return "'" + std::string(text_.substr(at_, n)) + (is(peek(n), kIdentChar) ? "...'" : "'");
+        }
+        if (c == '\n' || c == '\r')
+            return "the end of the line";
         if (isPrintableAscii(c))
             return std::string("'") + c + "'";
-        return "a character with code " + std::to_string(static_cast<unsigned char>(c));
+        const auto* p = reinterpret_cast<const unsigned char*>(text_.data() + at_);
+        if (const std::size_t n = utf8Length(p, p + (text_.size() - at_)); n > 1)
+            return "'" + std::string(text_.substr(at_, n)) + "'";
+        return "the byte " + byteCode(peek()) + (static_cast<unsigned char>(c) < 0x80 ? "" : ", which is not UTF-8");
+    }
+
+    static std::string byteCode(char c)
+    {
+        char code[8];
+        std::snprintf(code, sizeof code, "0x%02X", unsigned(static_cast<unsigned char>(c)));
+        return code;
+    }
+
+    // A letter beyond ASCII where a name starts or goes on.
+    void refuseNonAsciiName() const
+    {
+        if (static_cast<unsigned char>(peek()) >= 0x80) [[unlikely]]
+            failNonAsciiName();
+    }
+    // Kept out of the scanner's way: asked after every name.
+    [[noreturn, gnu::noinline]] void failNonAsciiName() const
+    {
+        fail("names are ASCII identifiers (letters A to Z, digits and '_'), found " + describeNext());
     }
 
     void expect(char c, const char* what)
@@ -214,6 +271,7 @@ private:
         const std::size_t start = at_;
         while (at_ < text_.size() && is(text_[at_], kIdentChar))
             ++at_;
+        refuseNonAsciiName();
         return std::string(text_.substr(start, at_ - start));
     }
 
@@ -228,13 +286,15 @@ private:
                 break;
             ++at_;
         }
+        refuseNonAsciiName();
         return std::string(text_.substr(start, at_ - start));
     }
 
     std::string expectName(const char* what, bool dotted)
     {
         skipSpace();
-        if (!is(peek(), kIdentStart))
+        refuseNonAsciiName();
+        if (!is(peek(), kIdentStart) || atEndKeyword())
             fail(std::string("expected ") + what + ", found " + describeNext());
         return dotted ? readDottedName() : readWord();
     }
@@ -243,10 +303,8 @@ private:
     std::string expectObjectName(const char* what)
     {
         skipSpace();
-        if (nextWordIs("end"))
-            fail(std::string("expected ") + what + ", found the keyword 'end'");
-        if (const std::optional<ObjectForm> form = objectKeyword())
-            fail(std::string("expected ") + what + ", found the keyword '" + formName(*form) + "'");
+        if (atEndKeyword() || objectKeyword())
+            fail(std::string("expected ") + what + ", found " + describeNext());
         return expectName(what, false);
     }
 
@@ -281,10 +339,12 @@ private:
     // "end", without the letters of any other word after it.
     bool atEndKeyword() const { return (peek() | 0x20) == 'e' && nextWordIs("end"); }
 
-    void enter(int depth) const
+    // What is nested counts together: objects, collection items and lists.
+    void enter(int depth, const char* what) const
     {
         if (depth >= kMaxDepth)
-            fail("objects are nested too deeply");
+            fail(std::string(what) + " nested too deeply: objects, collection items and lists go at most " +
+                 std::to_string(kMaxDepth) + " levels deep");
     }
 
     // "[3]" after an object's kind or a collection's "item".
@@ -323,13 +383,34 @@ private:
         made.pos = pos();
         made.name = readDottedName();
         expect('=', "'=' after the setting's name");
+        const Mark afterEquals = mark();
+        skipSpace();
+        // The next line's setting or "end" is not this setting's value: the value is missing.
+        if (line_ > afterEquals.line && noValueStarts())
+            failAt(afterEquals, "expected a value after '=', found the end of the line");
         Value value = parseValue(depth);
         openSettings_[at].value = std::move(value);
     }
 
+    // What cannot begin a value, though a line after '=' may begin with it:
+    // the end, a keyword, or a setting's name and its '='.
+    bool noValueStarts() const
+    {
+        if (atEnd() || atEndKeyword() || objectKeyword())
+            return true;
+        if (!is(peek(), kIdentStart))
+            return false;
+        std::size_t n = 1;
+        while (is(peek(n), kIdentChar) || peek(n) == '.')
+            ++n;
+        while (peek(n) == ' ' || peek(n) == '\t')
+            ++n;
+        return peek(n) == '=';
+    }
+
     DescriptionObject parseObject(int depth, ObjectForm form)
     {
-        enter(depth);
+        enter(depth, "objects are");
         DescriptionObject object;
         object.pos = pos();
         object.form = form;
@@ -361,6 +442,7 @@ private:
                 openChildren_.push_back(std::move(made));
                 continue;
             }
+            refuseNonAsciiName();
             if (!is(peek(), kIdentStart))
                 fail("expected a setting, 'object', 'inherited', 'inline' or 'end', found " + describeNext());
             parseSetting(depth + 1);
@@ -383,7 +465,6 @@ private:
 
     Value parseValue(int depth)
     {
-        enter(depth);
         skipSpace();
         const char c = peek();
         if (c == '-' || c == '$' || isDigit(c))
@@ -398,6 +479,8 @@ private:
             return parseBinary();
         if (c == '<')
             return parseCollection(depth);
+        if (atEndKeyword() || objectKeyword())
+            fail("expected a value, found " + describeNext());
         if (is(c, kIdentStart)) {
             std::string word = readDottedName();
             if (word.size() == 4 && sameIdentifier(word, "True"))
@@ -406,6 +489,7 @@ private:
                 return Value::boolean(false);
             return Value::identifier(std::move(word));
         }
+        refuseNonAsciiName();
         fail("expected a value, found " + describeNext());
     }
 
@@ -415,11 +499,34 @@ private:
             ++at_;
     }
 
-    // A whole number (8, -11, $4052) or a real (100.0, 1.5E3, -0.25, 2.5s).
-    // Every fault of a number is reported where the number starts.
+    // The type suffix of a real: single, currency or date; written after the
+    // digits, also of a whole number (5s, 12c, 45000d).
+    bool atRealSuffix() const
+    {
+        const char s = char(peek() | 0x20);
+        return (s == 's' || s == 'c' || s == 'd') && !is(peek(1), kIdentChar);
+    }
+
+    // A whole number (8, -11, $4052) or a real (100.0, 1.5E3, -0.25, 2.5s, 5s).
+    // Every fault of a number is reported where the number starts, also
+    // letters run into it, which would otherwise read as the next setting.
     Value parseNumber()
     {
+        const std::size_t from = at_;
         const SourcePos start = pos();
+        Value number = parseNumberAt(start);
+        if (is(peek(), kIdentChar)) {
+            std::size_t n = 0;
+            while (n < kWordShown && is(peek(n), kIdentChar))
+                ++n;
+            failAt(start, "'" + std::string(text_.substr(from, at_ + n - from)) +
+                              "' is not a number (a real may end in the type suffix s, c or d)");
+        }
+        return number;
+    }
+
+    Value parseNumberAt(SourcePos start)
+    {
         bool negative = false;
         if (peek() == '-') {
             negative = true;
@@ -436,7 +543,7 @@ private:
             ++at_;
         if (at_ == digitsStart)
             failAt(start, base == 16 ? "expected hexadecimal digits after '$'" : "expected a number");
-        if (peek() == '.' || peek() == 'e' || peek() == 'E') {
+        if (peek() == '.' || peek() == 'e' || peek() == 'E' || (base == 10 && atRealSuffix())) {
             if (base == 16)
                 failAt(start, "a hexadecimal number is a whole number");
             return parseReal(start, digitsStart, negative);
@@ -479,40 +586,62 @@ private:
         if (ec != std::errc() || ptr != last)
             failAt(start, "number out of range");
         char suffix = 0;
-        const char s = char(peek() | 0x20);
-        if ((s == 's' || s == 'c' || s == 'd') && !is(peek(1), kIdentChar)) {
-            suffix = s;
+        if (atRealSuffix()) {
+            suffix = char(peek() | 0x20);
             ++at_;
         }
         return Value::real(negative ? -number : number, suffix);
     }
 
+    // A place in the text to come back to, cheaper to keep than its SourcePos.
+    struct Mark {
+        std::size_t at;
+        int line;
+        std::size_t lineStart;
+    };
+    Mark mark() const { return {at_, line_, lineStart_}; }
+    void backTo(Mark m)
+    {
+        at_ = m.at;
+        line_ = m.line;
+        lineStart_ = m.lineStart;
+    }
+    [[noreturn]] void failAt(Mark m, const std::string& what)
+    {
+        backTo(m);
+        fail(what);
+    }
+
     // 'text''s'#13#10'more' with optional + continuations.
     std::string parseConcatenatedString()
     {
-        std::string out = parseStringPieces();
+        const Mark start = mark();
+        std::string out;
+        parseStringPieces(out, start);
         for (;;) {
-            std::size_t save = at_;
-            int saveLine = line_;
-            std::size_t saveLineStart = lineStart_;
+            const Mark save = mark();
             skipSpace();
             if (peek() != '+') {
-                at_ = save;
-                line_ = saveLine;
-                lineStart_ = saveLineStart;
+                backTo(save);
                 return out;
             }
             advance();
             skipSpace();
             if (peek() != '\'' && peek() != '#')
                 fail("expected a string after '+', found " + describeNext());
-            out += parseStringPieces();
+            parseStringPieces(out, start);
         }
+    }
+
+    void checkStringSize(const std::string& out, Mark start)
+    {
+        if (out.size() > Limits::kStringBytes)
+            failAt(start, "a string holds at most " + std::to_string(Limits::kStringBytes) + " bytes");
     }
 
     // The quoted part after its opening quote, up to and past the closing one;
     // its bytes must be UTF-8, which is what the model holds.
-    void readQuoted(std::string& out)
+    void readQuoted(std::string& out, Mark start)
     {
         const auto* const end = reinterpret_cast<const unsigned char*>(text_.data() + text_.size());
         for (;;) {
@@ -522,6 +651,7 @@ private:
                 ++p;
             out.append(reinterpret_cast<const char*>(run), std::size_t(p - run));
             at_ = std::size_t(reinterpret_cast<const char*>(p) - text_.data());
+            checkStringSize(out, start);
             if (p == end || *p == '\n' || *p == '\r')
                 fail("unterminated string");
             if (*p == '\'') {
@@ -533,20 +663,19 @@ private:
                 continue;
             }
             const std::size_t n = utf8Length(p, end);
-            if (n == 0) {
-                char code[8];
-                std::snprintf(code, sizeof code, "0x%02X", unsigned(*p));
-                fail(std::string("a string holds the byte ") + code +
-                     ", which is not UTF-8: write the text in UTF-8, or the character as a code such as #169");
-            }
+            if (n == 0)
+                fail("a string holds the byte " + byteCode(char(*p)) +
+                     ", which is not UTF-8: write the text in UTF-8 or the character as a code such as #169, "
+                     "or read a file in an 8-bit code page with --encoding, such as --encoding windows-1252");
             out.append(reinterpret_cast<const char*>(p), n);
             at_ += n;
+            wideLineStart_ = lineStart_;
         }
     }
 
-    std::string parseStringPieces()
+    // Appends the pieces of one string ('a'#9'b') to `out`.
+    void parseStringPieces(std::string& out, Mark start)
     {
-        std::string out;
         char32_t pendingHigh = 0;
         SourcePos pendingPos;
         auto flushHigh = [&] {
@@ -559,17 +688,17 @@ private:
                 flushHigh();
                 any = true;
                 ++at_;
-                readQuoted(out);
+                readQuoted(out, start);
             } else if (peek() == '#') {
                 any = true;
                 const SourcePos codePos = pos();
                 advance();
-                std::size_t start = at_;
+                const std::size_t digitsFrom = at_;
                 while (isDigit(peek()))
                     advance();
-                if (at_ == start)
+                if (at_ == digitsFrom)
                     fail("expected a character code after '#'");
-                auto digits = text_.substr(start, at_ - start);
+                auto digits = text_.substr(digitsFrom, at_ - digitsFrom);
                 std::uint32_t code = 0;
                 auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), code);
                 if (ec != std::errc() || code > 0x10FFFF)
@@ -588,6 +717,7 @@ private:
                 }
                 flushHigh();
                 appendUtf8(out, code);
+                checkStringSize(out, start);
             } else {
                 break;
             }
@@ -595,7 +725,12 @@ private:
         flushHigh();
         if (!any)
             fail("expected a string");
-        return out;
+    }
+
+    void checkItems(std::size_t items, const char* what) const
+    {
+        if (items >= Limits::kListItems)
+            fail(std::string(what) + " holds at most " + std::to_string(Limits::kListItems) + " items");
     }
 
     Value parseSet()
@@ -608,6 +743,8 @@ private:
             return Value::set({});
         }
         for (;;) {
+            skipSpace();
+            checkItems(members.size(), "a set");
             members.push_back(expectName("a set member", false));
             skipSpace();
             if (peek() == ',') {
@@ -625,6 +762,7 @@ private:
     // ('a' 'b') is a string list; anything else in parentheses a list of values.
     Value parseList(int depth)
     {
+        enter(depth, "lists are");
         advance();                      // (
         std::vector<std::string> texts; // while every item is a string
         std::vector<Value> items;       // from the first that is not
@@ -634,15 +772,19 @@ private:
                 advance();
                 break;
             }
-            if (atEnd())
-                fail("missing ')' of a list");
+            if (atEnd() || atEndKeyword() || objectKeyword())
+                fail("missing ')' of a list, found " + describeNext());
+            checkItems(texts.size() + items.size(), "a list");
             if (items.empty() && (peek() == '\'' || peek() == '#')) {
                 texts.push_back(parseConcatenatedString());
                 continue;
             }
-            if (items.empty())
+            if (items.empty()) {
+                items.reserve(texts.size() + 1);
                 for (std::string& t : texts)
                     items.push_back(Value::string(std::move(t)));
+                texts = {};
+            }
             items.push_back(parseValue(depth + 1));
         }
         if (items.empty())
@@ -663,7 +805,8 @@ private:
             }
             if (!nextWordIs("item"))
                 fail("expected 'item' or '>' in a collection, found " + describeNext());
-            enter(depth + 1);
+            checkItems(items.size(), "a collection");
+            enter(depth + 1, "collection items are");
             CollectionItem item;
             item.pos = pos();
             at_ += 4;
@@ -679,6 +822,7 @@ private:
                 }
                 if (objectKeyword())
                     fail("an object cannot stand inside a collection item");
+                refuseNonAsciiName();
                 if (!is(peek(), kIdentStart))
                     fail("expected a setting or 'end' in a collection item, found " + describeNext());
                 parseSetting(depth + 2);
@@ -755,8 +899,18 @@ private:
         bytes.resize(std::size_t(out - bytes.data()));
         if (atEnd())
             fail("missing '}' of binary data");
-        if (peek() != '}')
+        if (peek() != '}') {
+            // Where the '}' is missing, the next line's "end" would lend its 'e' to the data.
+            std::size_t word = at_;
+            while (word > lineStart_ && is(text_[word - 1], kIdentChar))
+                --word;
+            const std::size_t stop = at_;
+            at_ = word;
+            if (atEndKeyword() || objectKeyword())
+                fail("missing '}' of binary data, found " + describeNext());
+            at_ = stop;
             fail("expected a hexadecimal digit in binary data, found " + describeNext());
+        }
         if (pending >= 0)
             fail("binary data has an odd number of hexadecimal digits");
         advance();
@@ -766,6 +920,19 @@ private:
 
 } // namespace
 
-DescriptionObject parseDescription(std::string_view text) { return Parser(text).parseRoot(); }
+DescriptionObject parseDescription(std::string_view text)
+{
+    if (text.size() > Limits::kTextBytes) {
+        // Named where the text passes the bound.
+        const std::string_view within = text.substr(0, Limits::kTextBytes);
+        const std::size_t lastBreak = within.rfind('\n');
+        const std::size_t lineStart = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
+        const auto column = std::count_if(within.begin() + std::ptrdiff_t(lineStart), within.end(),
+                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+        throw DescriptionError({int(std::count(within.begin(), within.end(), '\n')) + 1, int(column) + 1},
+                               "a description holds at most " + std::to_string(Limits::kTextBytes) + " bytes");
+    }
+    return Parser(text).parseRoot();
+}
 
 } // namespace quelt::desc

@@ -12,7 +12,7 @@ namespace quelt::desc {
 
 struct SourcePos {
     int line = 0;   // 1-based
-    int column = 0; // 1-based, in bytes
+    int column = 0; // 1-based, in characters (code points)
     bool operator==(const SourcePos&) const = default;
 };
 

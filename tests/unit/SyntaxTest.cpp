@@ -193,8 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"object A: B\n  X = '\xED\xA0\x80'\nend", 2, 8, "the byte 0xED"},         // a surrogate
         ErrorCase{"object A: B\n  X = '\xF4\x90\x80\x80'\nend", 2, 8, "the byte 0xF4"},     // beyond U+10FFFF
         ErrorCase{"object A: B\n  X = '\xE2\x82'\nend", 2, 8, "the byte 0xE2"},             // cut short
-        ErrorCase{"object A: B\n  X = ('ok' '\xC3\xA9\x80')\nend", 2, 16, "the byte 0x80"}, // a lone continuation
-        ErrorCase{"object A: B\n  X = '\xC3\xA9' + '\xFF'\nend", 2, 15, "the byte 0xFF"}));
+        ErrorCase{"object A: B\n  X = ('ok' '\xC3\xA9\x80')\nend", 2, 15, "the byte 0x80"}, // a lone continuation
+        ErrorCase{"object A: B\n  X = '\xC3\xA9' + '\xFF'\nend", 2, 14, "the byte 0xFF"}));
 
 // What the text syntax has and the program's windows do not: refused by
 // validation, naming line and column.
@@ -300,11 +300,70 @@ TEST(SyntaxLimits, NestingOfObjectsListsAndCollections)
     };
     // The object is the first level, its setting's value the second.
     EXPECT_NO_THROW(parseDescription(nested("(", ")", Limits::kDepth - 1)));
-    expectError({"lists", 2, 7 + Limits::kDepth - 1, "nested too deeply"},
+    expectError({"lists", 2, 7 + Limits::kDepth - 1, "lists are nested too deeply"},
                 [&] { parseDescription(nested("(", ")", Limits::kDepth)); });
     // A collection takes two levels, its own and its item's: the item at level 64 is refused.
-    expectError({"collections", 2, 8 + 31 * 10, "nested too deeply"},
+    expectError({"collections", 2, 8 + 31 * 10, "collection items are nested too deeply"},
                 [&] { parseDescription(nested("<item Y = ", " end>", 100)); });
+    // Lists under objects: the objects' levels count too.
+    std::string deep;
+    for (int i = 0; i < Limits::kDepth - 1; ++i)
+        deep += "object A: B\n";
+    expectError({"list under objects", Limits::kDepth, 6, "lists are nested too deeply"},
+                [&] { parseDescription(deep + "X = ((1))\nend"); });
+}
+
+// The text itself is bounded, each bound allowed and one more refused where it is passed.
+TEST(SyntaxLimits, StringsListsAndText)
+{
+    const std::string head = "object A: B\n  X = ";
+    const auto repeated = [](const std::string& part, std::size_t n) {
+        std::string t;
+        t.reserve(part.size() * n);
+        for (std::size_t i = 0; i < n; ++i)
+            t += part;
+        return t;
+    };
+    struct Bound {
+        const char* what;
+        std::function<std::string(std::size_t)> value; // the value of X holding n of the bounded things
+        std::size_t bound;
+        int column; // where one more is refused
+        const char* message;
+    };
+    const std::size_t half = Limits::kStringBytes / 2;
+    const Bound bounds[] = {
+        {"string", [](std::size_t n) { return "'" + std::string(n, 'a') + "'"; }, Limits::kStringBytes, 7,
+         "a string holds at most 4194304 bytes"},
+        {"joined string",
+         [&](std::size_t n) { return "'" + std::string(half, 'a') + "' + '" + std::string(n - half, 'b') + "'"; },
+         Limits::kStringBytes, 7, "a string holds at most"},
+        {"codes", [&](std::size_t n) { return "'" + std::string(n - 1, 'a') + "'#9"; }, Limits::kStringBytes, 7,
+         "a string holds at most"},
+        {"list", [&](std::size_t n) { return "(" + repeated("1 ", n) + ")"; }, Limits::kListItems,
+         8 + 2 * int(Limits::kListItems), "a list holds at most 1048576 items"},
+        {"string list", [&](std::size_t n) { return "(" + repeated("'' ", n) + ")"; }, Limits::kListItems,
+         8 + 3 * int(Limits::kListItems), "a list holds at most"},
+        {"set", [&](std::size_t n) { return "[a" + repeated(", a", n - 1) + "]"; }, Limits::kListItems,
+         8 + 3 * int(Limits::kListItems), "a set holds at most"},
+        {"collection", [&](std::size_t n) { return "<" + repeated("item end ", n) + ">"; }, Limits::kListItems,
+         8 + 9 * int(Limits::kListItems), "a collection holds at most"},
+    };
+    for (const Bound& b : bounds) {
+        EXPECT_NO_THROW(parseDescription(head + b.value(b.bound) + "\nend")) << b.what;
+        expectError({b.what, 2, b.column, b.message}, [&] { parseDescription(head + b.value(b.bound + 1) + "\nend"); });
+    }
+    // The whole text: binary data on one line, up to the last byte allowed.
+    const std::string tail = "}\nend\n";
+    const auto text = [&](std::size_t bytes) {
+        std::string digits(bytes - head.size() - 1 - tail.size(), 'A');
+        if (digits.size() % 2 != 0)
+            digits[0] = ' ';
+        return head + "{" + digits + tail;
+    };
+    EXPECT_NO_THROW(parseDescription(text(Limits::kTextBytes)));
+    expectError({"text", 4, 1, "a description holds at most 33554432 bytes"},
+                [&] { parseDescription(text(Limits::kTextBytes) + "\n"); });
 }
 
 // Reading the formatted text back gives the same tree, and formatting that again the same text.
@@ -313,10 +372,26 @@ class RoundTrip : public testing::TestWithParam<const char*> {};
 TEST_P(RoundTrip, FormattedTextReadsAsTheSameTree)
 {
     const DescriptionObject first = parseDescription(GetParam());
-    const std::string text = formatDescription(first);
-    const DescriptionObject second = parseDescription(text);
-    EXPECT_TRUE(sameContent(first, second)) << GetParam() << "\nformatted:\n" << text;
-    EXPECT_EQ(formatDescription(second), text);
+    for (const bool utf8 : {false, true}) {
+        const std::string text = formatDescription(first, {utf8});
+        const DescriptionObject second = parseDescription(text);
+        EXPECT_TRUE(sameContent(first, second)) << GetParam() << "\nformatted:\n" << text;
+        EXPECT_EQ(formatDescription(second, {utf8}), text);
+    }
+}
+
+// Codes by default, as the classic tools write; with UTF-8 asked for, the characters
+// themselves, but for controls and what would show as a line break or nothing.
+TEST(RoundTrip, TextBeyondAsciiAsCodesOrAsUtf8)
+{
+    const DescriptionObject root =
+        parseDescription("object A: TForm1\n  T = 'caf\xC3\xA9 '#9'x'#8232'\xF0\x9F\x98\x80'#133\n"
+                         "  L = (\n    '\xE2\x82\xAC'#65279)\nend\n");
+    EXPECT_EQ(formatDescription(root), "object A: TForm1\n  T = 'caf'#233' '#9'x'#8232#55357#56832#133\n"
+                                       "  L = (\n    #8364#65279)\nend\n");
+    EXPECT_EQ(formatDescription(root, {.utf8 = true}),
+              "object A: TForm1\n  T = 'caf\xC3\xA9 '#9'x'#8232'\xF0\x9F\x98\x80'#133\n"
+              "  L = (\n    '\xE2\x82\xAC'#65279)\nend\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
