@@ -22,7 +22,8 @@ struct Converter {
     }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
-    bool ok() const { return cd != reinterpret_cast<iconv_t>(-1); }
+    // iconv_open's failure is (iconv_t)-1.
+    bool ok() const { return cd != reinterpret_cast<iconv_t>(-1); } // NOLINT(performance-no-int-to-ptr)
 };
 
 std::size_t codePoints(const std::string& utf8)

@@ -110,7 +110,7 @@ const char* formName(ObjectForm form)
 // would fill. Making room for them at once, the open objects never move, and
 // a long description never holds its objects twice.
 // Below this size growing costs less than counting, and holds little.
-constexpr std::size_t kCountObjectsFrom = 32 * 1024;
+constexpr std::size_t kCountObjectsFrom = std::size_t(32) * 1024;
 std::size_t objectsAtMost(std::string_view text)
 {
     std::size_t lines = 0;
@@ -839,10 +839,10 @@ private:
         static const std::array<std::int8_t, 256> classes = [] {
             std::array<std::int8_t, 256> c{};
             c.fill(kOther);
-            for (int d = 0; d < 10; ++d)
-                c[std::size_t('0' + d)] = std::int8_t(d);
-            for (int d = 0; d < 6; ++d)
-                c[std::size_t('A' + d)] = c[std::size_t('a' + d)] = std::int8_t(10 + d);
+            for (std::size_t d = 0; d < 10; ++d)
+                c['0' + d] = std::int8_t(d);
+            for (std::size_t d = 0; d < 6; ++d)
+                c['A' + d] = c['a' + d] = std::int8_t(10 + d);
             c[' '] = c['\t'] = c['\r'] = kSpace;
             c['\n'] = kNewLine;
             return c;
@@ -881,9 +881,9 @@ private:
             const std::int8_t k = classes[static_cast<unsigned char>(*p)];
             if (k >= 0) {
                 if (pending < 0) {
-                    pending = k;
+                    pending = static_cast<unsigned char>(k); // a digit, 0 to 15
                 } else {
-                    *out++ = static_cast<std::uint8_t>(pending * 16 + k);
+                    *out++ = static_cast<std::uint8_t>(unsigned(pending) * 16 + unsigned(k));
                     pending = -1;
                 }
             } else if (k == kNewLine) {

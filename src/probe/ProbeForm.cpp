@@ -13,7 +13,7 @@ ProbeForm::ProbeForm(Application* owner, const Declares& declared) : TForm(owner
                                 if (auto it = actions.find(name); it != actions.end())
                                     it->second();
                             }});
-    build(declared.className, std::move(handlers));
+    build(declared.className, handlers);
 }
 
 Descriptions::Descriptions(Application& app, std::map<std::string, std::string, std::less<>> texts) : app_(app)

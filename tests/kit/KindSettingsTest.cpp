@@ -66,16 +66,16 @@ TEST(KindTableSettings, EveryKindTakesEverySettingTheTableGivesIt)
     Descriptions d(app(), {{"TProbe", formHeader("Probe", "TProbe") + kEveryKind + "end\n"}});
     ProbeForm form(&app(), {"TProbe",
                             {"MainMenu1", "MenuItem1", "PageControl1", "TabSheet1", "Shape1", "Label1", "Bevel1",
-                             "Button1", "BitBtn1", "GroupBox1", "RadioGroup1", "RadioButton1", "CheckBox1",
-                             "ComboBox1", "Edit1", "StringGrid1"},
+                             "Button1", "BitBtn1", "GroupBox1", "RadioGroup1", "RadioButton1", "CheckBox1", "ComboBox1",
+                             "Edit1", "StringGrid1"},
                             {}});
     std::vector<Control*> controls = form.TForm::objects();
     controls.push_back(&form);
     int tried = 0;
     for (const desc::KindInfo& kind : desc::allKinds()) {
         SCOPED_TRACE(std::string(kind.name));
-        const auto found = std::find_if(controls.begin(), controls.end(),
-                                        [&](const Control* c) { return c->kindId() == kind.id; });
+        const auto found =
+            std::find_if(controls.begin(), controls.end(), [&](const Control* c) { return c->kindId() == kind.id; });
         ASSERT_NE(found, controls.end()) << "the window holds one of each kind";
         for (const desc::SettingInfo& setting : kind.settings) {
             const std::optional<desc::Value> value = sampleOf(setting);
