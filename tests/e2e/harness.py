@@ -38,6 +38,10 @@ TOOL_TIMEOUT = 15.0
 GRACE_PERIOD = 1.0
 POLL_INTERVAL = 0.05
 
+# The tests' own font configuration (set by CTest), passed on to every
+# program started here, as the environments below are made from scratch.
+PASSED_ON = ("FONTCONFIG_FILE",)
+
 MENU_WINDOW_TYPES = ("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", "_NET_WM_WINDOW_TYPE_POPUP_MENU")
 
 _libc = ctypes.CDLL(None, use_errno=True)
@@ -209,7 +213,7 @@ class VirtualDisplay:
                 ["openbox"], stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
                 env=self.tool_env(XDG_CONFIG_HOME=os.path.join(self.workdir, "config"),
                                   HOME=self.workdir),
-                preexec_fn=_die_with_parent(signal.SIGTERM))
+                preexec_fn=_die_with_parent(signal.SIGTERM), start_new_session=True)
         finally:
             log.close()
 
@@ -228,7 +232,8 @@ class VirtualDisplay:
     def stop(self):
         try:
             if self.wm is not None:
-                _end_process(self.wm)
+                # With whatever it started: a session bus and the daemons it activated.
+                _end_process(self.wm, group=True)
                 self.wm = None
             self._stop_server()
         finally:
@@ -258,6 +263,7 @@ class VirtualDisplay:
 
     def tool_env(self, **extra):
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": self.name}
+        env.update((name, os.environ[name]) for name in PASSED_ON if name in os.environ)
         env.update(extra)
         return env
 
@@ -563,16 +569,25 @@ class Image:
         return [tuple(r) for r in rows]
 
 
-def _end_process(process, sig=signal.SIGTERM, timeout=5.0):
-    """Ends `process`; returns True if it had to be killed."""
-    if process.poll() is not None:
+def _end_process(process, sig=signal.SIGTERM, timeout=5.0, group=False):
+    """Ends `process`, with `group` its whole process group (it was started
+    in a session of its own, and the daemons started for it are in there
+    too); returns True if it had to be killed."""
+    if process.poll() is not None and not group:
         return False
+
+    def send(s):
+        try:
+            os.killpg(process.pid, s) if group else process.send_signal(s)
+        except ProcessLookupError:
+            pass
+
+    send(sig)
     try:
-        process.send_signal(sig)
         process.wait(timeout)
         return False
     except subprocess.TimeoutExpired:
-        process.kill()
+        send(signal.SIGKILL)
         process.wait()
         return True
 
@@ -601,7 +616,7 @@ class Program:
             "LANG": "C.UTF-8",
         }
         # Sanitizer builds keep their settings.
-        for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+        for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS") + PASSED_ON:
             if name in os.environ:
                 env[name] = os.environ[name]
         env.update(self.extra_env)

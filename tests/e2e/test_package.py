@@ -5,10 +5,13 @@ virtual display.
 Besides the harness's variables it reads:
   QUELT_CPACK      the cpack command
   QUELT_BUILD_DIR  the build folder (its CPackConfig.cmake)
+  QUELT_EMBEDDED_FONTS  the font files the program embeds, as NAME=PATH,...
 """
 
 import configparser
+import gzip
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -26,12 +29,68 @@ ICON = "usr/share/icons/hicolor/{0}x{0}/apps/quelt.png"
 
 # The classic frame drawn on Wayland, a plugin of Qt's Wayland client the program alone loads.
 FRAME_PLUGIN = "usr/lib/quelt/plugins/wayland-decoration-client/libquelt-classic-frame.so"
+COPYRIGHT = "usr/share/doc/quelt/copyright"
+CHANGELOG = "usr/share/doc/quelt/changelog.gz"
+MANUAL_PAGE = "usr/share/man/man1/quelt.1.gz"
 
 # Everything the package may hold: no headers, libraries or test programs.
-EXPECTED_FILES = sorted([EXECUTABLE, DESKTOP_ENTRY, METAINFO, FRAME_PLUGIN, "usr/share/doc/quelt/copyright"]
+EXPECTED_FILES = sorted([EXECUTABLE, DESKTOP_ENTRY, METAINFO, FRAME_PLUGIN, COPYRIGHT, CHANGELOG, MANUAL_PAGE]
                         + [ICON.format(size) for size in ICON_SIZES])
 
-PACKAGE_TOOLS = ("dpkg-deb", "readelf")
+PACKAGE_TOOLS = ("dpkg-deb", "readelf", "lintian")
+
+
+def font_copyrights(path):
+    """The "YEAR HOLDER" notices of a TrueType font's copyright name records."""
+    with open(path, "rb") as f:
+        data = f.read()
+    tables = struct.unpack(">H", data[4:6])[0]
+    for i in range(tables):
+        tag, _checksum, offset, _length = struct.unpack(">4sIII", data[12 + 16 * i:28 + 16 * i])
+        if tag == b"name":
+            break
+    else:
+        return set()
+    _format, count, strings = struct.unpack(">HHH", data[offset:offset + 6])
+    notices = set()
+    for j in range(count):
+        platform, _encoding, language, name_id, length, start = struct.unpack(
+            ">HHHHHH", data[offset + 6 + 12 * j:offset + 18 + 12 * j])
+        if name_id == 0 and platform == 3 and language == 0x409:
+            text = data[offset + strings + start:offset + strings + start + length].decode("utf-16-be")
+            notices.update("%s %s" % (year, holder.strip()) for year, holder
+                           in re.findall(r"\(c\)\s*(\d{4}(?:-\d{4})?)\s+([^.\n]+)", text, re.IGNORECASE))
+    return notices
+
+
+def copyright_stanzas(text):
+    """The paragraphs of a machine-readable copyright file, as dicts of fields
+    (continuation lines joined to their field's value)."""
+    stanzas = []
+    for paragraph in re.split(r"\n\s*\n", text.strip()):
+        fields, name = {}, None
+        for line in paragraph.splitlines():
+            if line.startswith((" ", "\t")) and name:
+                fields[name] += "\n" + line.strip()
+            else:
+                name, _sep, value = line.partition(":")
+                fields[name] = value.strip()
+        stanzas.append(fields)
+    return stanzas
+
+
+def names(path, pattern):
+    """Whether a manual page's `pattern` names `path`: "*" stands for one
+    name, and a folder for everything in it."""
+    expression = re.escape(pattern).replace(r"\*", "[^/]+") + (".*" if pattern.endswith("/") else "")
+    return re.fullmatch(expression, path) is not None
+
+
+def manual_page_files(source):
+    """The paths the FILES section of a manual page's source names."""
+    section = source.split(".SH FILES", 1)[1].split("\n.SH", 1)[0]
+    return [line[3:].replace("\\-", "-").replace("\\:", "").strip()
+            for line in section.splitlines() if line.startswith(".I ")]
 
 
 def png_size(path):
@@ -90,9 +149,46 @@ class PackageTest(DisplayTestCase):
         for relative in files:
             self.assertTrue(os.path.isfile(self.path(relative)), "%s not unpacked" % relative)
 
+    def test_lintian_finds_no_error_and_no_warning(self):
+        result = subprocess.run(["lintian", "--no-cfg", "--fail-on", "error,warning", self.package],
+                                stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=600)
+        faults = [line for line in result.stdout.splitlines() if line.startswith(("E:", "W:"))]
+        self.assertEqual(faults, [], result.stdout + result.stderr)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_manual_page_names_every_installed_file(self):
+        with gzip.open(self.path(MANUAL_PAGE), "rt", encoding="utf-8") as f:
+            named = ["/" + path.lstrip("/") for path in manual_page_files(f.read())]
+        for relative in EXPECTED_FILES:
+            with self.subTest(file=relative):
+                self.assertTrue(any(names("/" + relative, n) for n in named), "/%s not in %r" % (relative, named))
+
+    def test_copyright_names_each_embedded_fonts_own_notice(self):
+        with open(self.path(COPYRIGHT), encoding="utf-8") as f:
+            text = f.read()
+        # A character lost on the way to ASCII shows as a lone question mark.
+        self.assertEqual([line for line in text.splitlines() if re.search(r"(^|\s)\?(\s|$)", line)], [])
+        stanzas = {s.get("Files"): s for s in copyright_stanzas(text) if "Files" in s}
+        fonts = [item.split("=", 1) for item in required_path("QUELT_EMBEDDED_FONTS").split(",") if item]
+        self.assertTrue(fonts, "no embedded fonts named")
+        for name, path in fonts:
+            with self.subTest(font=name):
+                stanza = stanzas.get("embedded " + name)
+                self.assertIsNotNone(stanza, "no stanza for %s in %r" % (name, list(stanzas)))
+                notices = font_copyrights(path)
+                self.assertTrue(notices, "%s has no copyright notice" % path)
+                for notice in notices:
+                    self.assertIn(notice, stanza["Copyright"])
+
+    def test_changelog_is_of_this_version(self):
+        with gzip.open(self.path(CHANGELOG), "rt", encoding="utf-8") as f:
+            first = f.readline()
+        self.assertEqual(first.split()[:2], ["quelt", "(%s)" % self.field("Version")])
+
     def test_control_fields(self):
         self.assertEqual(self.field("Package"), "quelt")
-        self.assertTrue(self.field("Maintainer"), "no maintainer")
+        self.assertRegex(self.field("Maintainer"), r"^[^<>]+ <[^@<>\s]+@[^@<>\s]+\.[a-z]+>$")
+        self.assertEqual(self.field("Section"), "otherosfs")
         self.assertTrue(self.field("Description"), "no description")
         architecture = subprocess.run(["dpkg", "--print-architecture"], capture_output=True, text=True,
                                       check=True).stdout.strip()

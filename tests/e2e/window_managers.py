@@ -38,12 +38,13 @@ class ManagedDisplay(VirtualDisplay):
         log_name = "%s.log" % wm.name
         log = open(os.path.join(self.workdir, log_name), "wb")
         try:
-            # A home of its own: the defaults, whatever the user has set.
+            # A home of its own: the defaults, whatever the user has set. A
+            # session of its own, ended as a whole with the display.
             self.wm = subprocess.Popen(
                 list(wm.command), stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
                 env=self.tool_env(HOME=self.workdir, XDG_CONFIG_HOME=os.path.join(self.workdir, "config"),
                                   XDG_RUNTIME_DIR=self.workdir),
-                preexec_fn=_die_with_parent(signal.SIGTERM))
+                preexec_fn=_die_with_parent(signal.SIGTERM), start_new_session=True)
         finally:
             log.close()
 
