@@ -1,6 +1,7 @@
 #include "kit/input/KeyRouter.h"
 
 #include "kit/input/FocusChain.h"
+#include "kit/input/InputReach.h"
 #include "kit/input/MenuBarMode.h"
 #include "kit/input/Mnemonic.h"
 #include "kit/input/ShortCut.h"
@@ -333,7 +334,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
             guarded(onFailure_, [&] { taken = openListKey(*combo, *key); });
         return taken;
     }
-    if (!form->isEnabled())
+    if (!form->isEnabled() || !takesInput(*form))
         return true;
     // A mode that Qt ended (by a second tap of Alt, or a menu closed) must
     // not leave the bar the focus: the key goes where the focus was before.
