@@ -228,6 +228,40 @@ class AccessibilityTest(DisplayTestCase):
             wait_until(lambda: entry("Graphics...").getState().contains(pyatspi.STATE_ENABLED),
                        message="Graphics... enabled again")
 
+    def test_a_press_on_the_hidden_prompts_ok_shows_nothing_beside_a_dialog(self):
+        d = self.display
+        with self.accessible_run() as program:
+            main = self.show_main()
+            # Once shown, the prompt stays in the accessible tree when it is hidden.
+            d.key("ctrl+r")
+            ok = next(n for n, _ in walk(self.window("CDROM ERROR", "dialog"))
+                      if n.getRoleName() == "push button" and n.name == "OK")
+            d.close_window(d.wait_for_window("CDROM ERROR"))
+            d.wait_window_gone("CDROM ERROR")
+            d.wait_active(main)
+            for keys, table in DIALOGS:
+                if table.title == "CDROM ERROR":
+                    continue
+                with self.subTest(table.title):
+                    self.open_dialog(program, keys)
+                    dialog = d.wait_for_window(table.title)
+                    d.wait_active(dialog)
+                    # Twice at once, as racing presses come.
+                    action = ok.queryAction()
+                    action.doAction(0)
+                    action.doAction(0)
+                    self.assert_unchanged(program, [main, dialog], "the hidden prompt's OK pressed over %r" % table.title)
+                    d.close_window(dialog)
+                    d.wait_window_gone(table.title)
+                    d.wait_active(main)
+            # The prompt still shows modally: no failure is reported.
+            d.key("ctrl+r")
+            shown = d.wait_for_window("CDROM ERROR")
+            d.wait_active(shown)
+            self.assert_unchanged(program, [main, shown], "Ctrl+R after the presses")
+            d.close_window(shown)
+            d.wait_window_gone("CDROM ERROR")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -63,35 +63,10 @@ class ScreenReaderTest(DisplayTestCase):
         return self.program_run(extra_env=env)
 
     def start_reading(self, program):
-        """The main window, once Orca has read it; with one menu opened and
-        closed, as the first menu opened under Orca closes by itself."""
-        d = self.display
+        """The main window, once Orca has read it and gone quiet."""
         self.speech.mark()
         main = self.show_main(program)
         self.speech.wait_for(MAIN_FRAME, SPEECH_TIMEOUT)
-        # Keys pressed while Orca still reads the new program wait for its
-        # answer to the toolkit, and the menu they open closes again.
-        self.speech.wait_quiet(QUIET, SPEECH_TIMEOUT)
-        shown = lambda: d.menus_of(program.pid)
-        # On a loaded machine Orca may be slow to answer the toolkit's key
-        # events, which holds the keys back: more tries, each waiting longer.
-        for _attempt in range(5):
-            d.key("alt+f")
-            try:
-                wait_until(shown, SPEECH_TIMEOUT, "the File menu to open")
-            except WaitTimeout:
-                pass  # opened and closed before it was seen
-            else:
-                if holds(shown, MENU_STAYS):
-                    break
-            # Out of the menu bar, where the closed menu leaves the keys.
-            d.key("Escape")
-            self.speech.wait_quiet(QUIET, SPEECH_TIMEOUT)
-        else:
-            self.fail("no menu stays open under Orca\n%s" % self.describe(program))
-        d.key("Escape")
-        d.wait_menus_closed(program.pid)
-        d.key("Escape")
         self.speech.wait_quiet(QUIET, SPEECH_TIMEOUT)
         return main
 
@@ -135,6 +110,24 @@ class ScreenReaderTest(DisplayTestCase):
                         wrong.append("step %d %r:\n    %s\n  heard:\n    %s"
                                      % (number, step.keys, "\n    ".join(found), text.replace("\n", "\n    ")))
                 self.assertFalse(wrong, "%r as Orca reads it:\n  %s" % (window.title, "\n  ".join(wrong)))
+
+    def test_the_first_menu_after_each_dialog_stays_open(self):
+        # Orca is still busy with the dialog's end when the keys come: the
+        # menu must open and stay at the first try, with no wait for Orca.
+        d = self.display
+        with self.read_run() as program:
+            main = self.start_reading(program)
+            shown = lambda: d.menus_of(program.pid)
+            for window in WINDOWS:
+                with self.subTest(window.title):
+                    self.do(program, window, OPEN)
+                    self.do(program, window, CLOSE)
+                    d.wait_active(main)
+                    d.key("alt+f")
+                    wait_until(shown, SPEECH_TIMEOUT, "the File menu to open")
+                    self.assertTrue(holds(shown, MENU_STAYS), "the File menu closed by itself")
+                    d.key("Escape", "Escape")
+                    d.wait_menus_closed(program.pid)
 
 
 if __name__ == "__main__":

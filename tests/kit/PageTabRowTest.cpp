@@ -268,6 +268,8 @@ TEST(PageTabRow, KeysOnTheFocusedRowOpenPagesAndKeepTheOpenTabInView)
          {KeyCase{"Right", 0, Qt::Key_Right, Qt::NoModifier, 1}, KeyCase{"Left", 5, Qt::Key_Left, Qt::NoModifier, 4},
           KeyCase{"Left on the first tab stays", 0, Qt::Key_Left, Qt::NoModifier, 0},
           KeyCase{"Right on the last tab stays", kTabs - 1, Qt::Key_Right, Qt::NoModifier, kTabs - 1},
+          KeyCase{"Home", 12, Qt::Key_Home, Qt::NoModifier, 0},
+          KeyCase{"End", 12, Qt::Key_End, Qt::NoModifier, kTabs - 1},
           KeyCase{"Ctrl+Tab", 7, Qt::Key_Tab, Qt::ControlModifier, 8},
           KeyCase{"Ctrl+Tab from the last tab wraps", kTabs - 1, Qt::Key_Tab, Qt::ControlModifier, 0},
           KeyCase{"Ctrl+Shift+Tab from the first tab wraps", 0, Qt::Key_Backtab,

@@ -9,9 +9,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -156,6 +158,31 @@ TEST_F(MenuBarModeTest, AltShiftAndATitlesLetterOpensItsMenuAsAltAndTheLetterDoe
         settle();
         EXPECT_EQ(highlighted(), nullptr);
     }
+}
+
+// Qt's assistive bridge holds each key press back until the reader has seen
+// it, while the mnemonic opens its menu as a shortcut at once: the press of
+// Alt then reaches the open menu, where it would close it (under a busy
+// screen reader, the first menu after a dialog). Only a press after a release
+// of Alt is a new one.
+TEST_F(MenuBarModeTest, ThePressOfTheAltThatOpenedAMenuArrivingLateLeavesItOpen)
+{
+    QWindow* window = Form1->windowHandle();
+    QTest::keyPress(window, Qt::Key_F, Qt::AltModifier);
+    settle();
+    ASSERT_EQ(openMenu(), Form1->File->existingSubMenu());
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+    settle();
+    EXPECT_EQ(openMenu(), Form1->File->existingSubMenu());
+    QTest::keyRelease(window, Qt::Key_F, Qt::AltModifier);
+    settle();
+    // A new press of Alt still leaves the menu for the bar, as Qt has it.
+    QTest::keyPress(window, Qt::Key_Alt);
+    settle();
+    EXPECT_EQ(openMenu(), nullptr);
+    QTest::keyRelease(window, Qt::Key_Alt, Qt::AltModifier);
+    settle();
+    closeAnyMenu();
 }
 
 } // namespace

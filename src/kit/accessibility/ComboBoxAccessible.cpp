@@ -8,7 +8,7 @@
 namespace quelt {
 
 ComboBoxAccessible::ComboBoxAccessible(TComboBox* combo)
-    : QAccessibleWidget(combo, QAccessible::ComboBox), combo_(combo)
+    : GuardedWidgetAccessible(combo, QAccessible::ComboBox), combo_(combo)
 {}
 
 int ComboBoxAccessible::childCount() const { return combo_->lineEdit() ? 2 : 1; }
@@ -51,7 +51,7 @@ QStringList ComboBoxAccessible::actionNames() const { return {showMenuAction(), 
 
 void ComboBoxAccessible::doAction(const QString& name)
 {
-    if (name != showMenuAction() && name != pressAction())
+    if (refused() || (name != showMenuAction() && name != pressAction()))
         return;
     if (combo_->view()->isVisible())
         combo_->hidePopup();

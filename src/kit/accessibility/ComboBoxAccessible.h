@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "kit/accessibility/ButtonAccessible.h"
 
 namespace quelt {
 
@@ -8,7 +8,7 @@ class TComboBox;
 
 // A combo box named by the frame it sits in, its text as its value (Qt's
 // own interface names it by its text on this platform).
-class ComboBoxAccessible : public QAccessibleWidget {
+class ComboBoxAccessible : public GuardedWidgetAccessible {
 public:
     explicit ComboBoxAccessible(TComboBox* combo);
 

@@ -59,7 +59,7 @@ QAccessible::State DrawnTextAccessible::state() const
 }
 
 ContainerAccessible::ContainerAccessible(QWidget* widget, Control* owner, QAccessible::Role role)
-    : QAccessibleWidget(widget, role), owner_(owner)
+    : GuardedWidgetAccessible(widget, role), owner_(owner)
 {
     std::vector<const TLabel*> labels;
     for (Control* c : owner->childControls())

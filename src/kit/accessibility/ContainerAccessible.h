@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/accessibility/ButtonAccessible.h"
 #include "kit/accessibility/DrawnParts.h"
 
 #include <QAccessibleWidget>
@@ -39,7 +40,7 @@ private:
 
 // A widget that holds controls (the window's client surface, a frame, a
 // page): its own widget children, then its drawn labels.
-class ContainerAccessible : public QAccessibleWidget {
+class ContainerAccessible : public GuardedWidgetAccessible {
 public:
     ContainerAccessible(QWidget* widget, Control* owner, QAccessible::Role role);
 

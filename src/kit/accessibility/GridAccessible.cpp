@@ -1,5 +1,6 @@
 #include "kit/accessibility/GridAccessible.h"
 
+#include "kit/accessibility/ButtonAccessible.h"
 #include "kit/kinds/TStringGrid.h"
 
 #include <QAccessible>
@@ -113,9 +114,9 @@ private:
 
 // The grid: a table of its cells. Its cells' interfaces are made when first
 // asked for and live until the grid's size changes or the grid goes.
-class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class GridAccessible : public GuardedWidgetAccessible, public QAccessibleTableInterface {
 public:
-    explicit GridAccessible(TStringGrid* grid) : QAccessibleWidget(grid, QAccessible::Table), grid_(grid) {}
+    explicit GridAccessible(TStringGrid* grid) : GuardedWidgetAccessible(grid, QAccessible::Table), grid_(grid) {}
     GridAccessible(const GridAccessible&) = delete;
     GridAccessible& operator=(const GridAccessible&) = delete;
     ~GridAccessible() override { forgetCells(); }
@@ -149,7 +150,7 @@ public:
     {
         if (t == QAccessible::TableInterface)
             return static_cast<QAccessibleTableInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
+        return GuardedWidgetAccessible::interface_cast(t);
     }
 
     QAccessibleInterface* caption() const override { return nullptr; }

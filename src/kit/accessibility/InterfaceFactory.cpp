@@ -1,21 +1,22 @@
 #include "kit/accessibility/InterfaceFactory.h"
 
 #include "kit/accessibility/ActivationNews.h"
+#include "kit/accessibility/ButtonAccessible.h"
 #include "kit/accessibility/ComboBoxAccessible.h"
 #include "kit/accessibility/ContainerAccessible.h"
+#include "kit/accessibility/FieldAccessible.h"
 #include "kit/accessibility/GridAccessible.h"
 #include "kit/accessibility/MenuItemAccessible.h"
 #include "kit/accessibility/PageTabsAccessible.h"
-#include "kit/accessibility/RadioButtonAccessible.h"
 #include "kit/kinds/PageTabRow.h"
 #include "kit/kinds/TComboBox.h"
 #include "kit/kinds/TMenuItem.h"
 #include "kit/kinds/TPageControl.h"
-#include "kit/kinds/TRadioButton.h"
 #include "kit/kinds/TStringGrid.h"
 #include "kit/model/Control.h"
 #include "kit/model/TForm.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -33,11 +34,24 @@ QAccessibleInterface* ownInterface(Control* c)
     return k ? new Interface(k) : nullptr;
 }
 
+QAccessibleInterface* buttonInterface(Control* c, QAccessible::Role role)
+{
+    auto* button = qobject_cast<QAbstractButton*>(c->widget());
+    return button ? new ButtonAccessible(button, c, role) : nullptr;
+}
+
 // One case for each kind with an interface of its own.
 QAccessibleInterface* kindInterface(Control* c)
 {
     switch (c->kindId()) {
-    case desc::KindId::RadioButton: return ownInterface<RadioButtonAccessible, TRadioButton>(c);
+    case desc::KindId::Button:
+    case desc::KindId::BitBtn: return buttonInterface(c, QAccessible::PushButton);
+    case desc::KindId::CheckBox: return buttonInterface(c, QAccessible::CheckBox);
+    case desc::KindId::RadioButton: return buttonInterface(c, QAccessible::RadioButton);
+    case desc::KindId::Edit:
+        if (auto* field = qobject_cast<QLineEdit*>(c->widget()))
+            return new FieldAccessible(field);
+        return nullptr;
     case desc::KindId::ComboBox: return ownInterface<ComboBoxAccessible, TComboBox>(c);
     case desc::KindId::StringGrid:
         if (auto* grid = dynamic_cast<TStringGrid*>(c))
@@ -45,16 +59,17 @@ QAccessibleInterface* kindInterface(Control* c)
         return nullptr;
     // A plain widget's interface, made here: Qt would first look for one
     // among its plugins, reading the disk at the first showing of a page control.
-    case desc::KindId::PageControl: return new QAccessibleWidget(c->widget());
+    case desc::KindId::PageControl: return new GuardedWidgetAccessible(c->widget());
     default: return nullptr;
     }
 }
 
 // A window; a dialog in its modal showing says so, as the other windows are unavailable meanwhile.
-class FormAccessible : public QAccessibleWidget {
+class FormAccessible : public GuardedWidgetAccessible {
 public:
     explicit FormAccessible(TForm* form)
-        : QAccessibleWidget(form, form->isMainWindow() ? QAccessible::Window : QAccessible::Dialog, form->windowTitle())
+        : GuardedWidgetAccessible(form, form->isMainWindow() ? QAccessible::Window : QAccessible::Dialog,
+                                  form->windowTitle())
     {}
     QAccessible::State state() const override
     {
@@ -79,12 +94,15 @@ QAccessibleInterface* widgetInterface(QWidget* widget)
         // A frame or a page: drawn labels join its children.
         if (c->childHost() == widget || isFrame(*c))
             owner = c;
+    } else if (auto* field = qobject_cast<QLineEdit*>(widget);
+               field && dynamic_cast<TComboBox*>(field->parentWidget())) {
+        return new FieldAccessible(field);
     } else if (auto* row = dynamic_cast<PageTabRow*>(widget)) {
         return new PageTabsAccessible(row);
     } else if (auto* area = dynamic_cast<PageArea*>(widget)) {
         // The pages' area: a filler, which a reader passes over, where a
         // layered pane would be said on entering every page.
-        return new QAccessibleWidget(area, QAccessible::Client);
+        return new GuardedWidgetAccessible(area, QAccessible::Client);
     } else if (auto* form = dynamic_cast<TForm*>(widget->window()); form && form->surface() == widget) {
         // The window's client surface.
         owner = form;

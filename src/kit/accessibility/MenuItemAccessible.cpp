@@ -1,10 +1,12 @@
 #include "kit/accessibility/MenuItemAccessible.h"
 
 #include "kit/accessibility/DrawnParts.h"
+#include "kit/input/InputReach.h"
 #include "kit/input/Mnemonic.h"
 #include "kit/input/ShortCut.h"
 #include "kit/kinds/TMainMenu.h"
 #include "kit/kinds/TMenuItem.h"
+#include "kit/model/TForm.h"
 
 #include <QAction>
 #include <QMenu>
@@ -92,7 +94,8 @@ QStringList MenuItemAccessible::actionNames() const
 
 void MenuItemAccessible::doAction(const QString& name)
 {
-    if (!item_->enabled())
+    // Its window, not its menu: the entries of a closed menu are pressed too.
+    if (!item_->enabled() || !item_->form() || !takesInput(*item_->form()))
         return;
     if (name == pressAction()) {
         // Chosen from the event loop: the assistive technology gets its

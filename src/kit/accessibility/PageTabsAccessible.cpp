@@ -1,7 +1,7 @@
 #include "kit/accessibility/PageTabsAccessible.h"
 
+#include "kit/input/InputReach.h"
 #include "kit/input/Mnemonic.h"
-
 #include "kit/kinds/PageTabRow.h"
 
 namespace quelt {
@@ -46,11 +46,13 @@ void* PageTabAccessible::interface_cast(QAccessible::InterfaceType t)
 
 void PageTabAccessible::doAction(const QString& name)
 {
-    if (name == pressAction() && isValid() && bar_->isEnabled())
+    if (name == pressAction() && isValid() && bar_->isEnabled() && takesInput(*bar_))
         bar_->setCurrentIndex(index_);
 }
 
-PageTabsAccessible::PageTabsAccessible(PageTabRow* bar) : QAccessibleWidget(bar, QAccessible::PageTabList), bar_(bar) {}
+PageTabsAccessible::PageTabsAccessible(PageTabRow* bar)
+    : GuardedWidgetAccessible(bar, QAccessible::PageTabList), bar_(bar)
+{}
 
 int PageTabsAccessible::childCount() const { return bar_->count(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/accessibility/ButtonAccessible.h"
 #include "kit/accessibility/DrawnParts.h"
 #include "kit/kinds/PageTabRow.h"
 
@@ -32,7 +33,7 @@ private:
 
 // A page control's row of tabs: the tabs only, not the scroll buttons that
 // a row of too many tabs shows.
-class PageTabsAccessible : public QAccessibleWidget {
+class PageTabsAccessible : public GuardedWidgetAccessible {
 public:
     explicit PageTabsAccessible(PageTabRow* bar);
 

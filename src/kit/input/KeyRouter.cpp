@@ -1,6 +1,7 @@
 #include "kit/input/KeyRouter.h"
 
 #include "kit/input/FocusChain.h"
+#include "kit/input/InputReach.h"
 #include "kit/input/MenuBarMode.h"
 #include "kit/input/Mnemonic.h"
 #include "kit/input/ShortCut.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QWhatsThis>
 
 #include <vector>
@@ -293,6 +295,25 @@ bool KeyRouter::route(TForm& form, const QKeyEvent& key, bool perform)
     return false;
 }
 
+bool KeyRouter::staleAltPress(const QKeyEvent& key)
+{
+    // Alt held with another key (a menu's mnemonic, which opens the menu as
+    // a shortcut at once) until Alt is let go.
+    if (key.key() == Qt::Key_Alt) {
+        if (key.type() == QEvent::KeyRelease)
+            altCombined_ = false;
+        // Qt's assistive bridge holds each key press back until the reader has
+        // seen it, but not the shortcut: the press of the Alt that is still
+        // held reaches the menu after the mnemonic opened it, and would close
+        // it again. A new press of Alt comes only after a release.
+        return key.type() == QEvent::KeyPress && altCombined_ &&
+               qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+    if (key.type() != QEvent::KeyRelease && (key.modifiers() & Qt::AltModifier))
+        altCombined_ = true;
+    return false;
+}
+
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -302,6 +323,8 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
     if (!widget)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (staleAltPress(*key))
+        return true;
     // Menus and message boxes keep their own keys, lists that drop down most of theirs.
     auto* form = dynamic_cast<TForm*>(widget->window());
     if (!form) {
@@ -311,7 +334,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event)
             guarded(onFailure_, [&] { taken = openListKey(*combo, *key); });
         return taken;
     }
-    if (!form->isEnabled())
+    if (!form->isEnabled() || !takesInput(*form))
         return true;
     // A mode that Qt ended (by a second tap of Alt, or a menu closed) must
     // not leave the bar the focus: the key goes where the focus was before.

@@ -25,6 +25,11 @@ public:
 
 private:
     FailureHandler onFailure_;
+    bool altCombined_ = false; // a key came with Alt since Alt was last let go
+
+    // Whether `key` is the late press of an Alt still held, which must not
+    // close the menu it opened.
+    bool staleAltPress(const QKeyEvent& key);
 
     // Whether the router takes the key; acts on it only when `perform` is set.
     static bool route(TForm& form, const QKeyEvent& key, bool perform);

@@ -1,6 +1,7 @@
 #include "kit/input/PointerRouter.h"
 
 #include "kit/input/FocusChain.h"
+#include "kit/input/InputReach.h"
 #include "kit/input/MenuBarMode.h"
 #include "kit/model/TForm.h"
 
@@ -71,6 +72,10 @@ bool PointerRouter::eventFilter(QObject* watched, QEvent* event)
     TForm* form = formOf(*window);
     if (!form || QApplication::activePopupWidget())
         return false;
+    if (!takesInput(*form)) {
+        takingClick_ = pressed;
+        return true;
+    }
     bool taken = false;
     guarded(onFailure_, [&] {
         if (pressed) {

@@ -558,11 +558,14 @@ void PageTabRow::mouseReleaseEvent(QMouseEvent* e)
 
 void PageTabRow::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() != Qt::Key_Left && e->key() != Qt::Key_Right) {
-        e->ignore();
-        return;
+    // Home and End go to the first and last tab, as classic tab controls do.
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: selectNext(e->key() == (isRightToLeft() ? Qt::Key_Right : Qt::Key_Left) ? -1 : 1); return;
+    case Qt::Key_Home: selectNext(-current_); return;
+    case Qt::Key_End: selectNext(int(tabs_.size()) - 1 - current_); return;
+    default: e->ignore();
     }
-    selectNext(e->key() == (isRightToLeft() ? Qt::Key_Right : Qt::Key_Left) ? -1 : 1);
 }
 
 } // namespace quelt
