@@ -621,7 +621,9 @@ class Program:
         for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
             if name in os.environ:
                 env[name] = os.environ[name]
+        # A value of None leaves the variable out.
         env.update(self.extra_env)
+        env = {name: value for name, value in env.items() if value is not None}
         # A build in progress relinks the binary: it cannot be run for a moment.
         deadline = time.monotonic() + STARTUP_TIMEOUT
         while True:
