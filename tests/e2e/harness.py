@@ -387,10 +387,27 @@ class VirtualDisplay:
 
     def icon_size(self, window):
         """(width, height) of the first _NET_WM_ICON image, or None if unset."""
+        images = self.icon_images(window)
+        return (images[0][0], images[0][1]) if images else None
+
+    def icon_images(self, window):
+        """The images of _NET_WM_ICON as (width, height, pixels), the pixels
+        ARGB numbers row by row; empty if unset."""
         result = self.run("xprop", "-id", str(window), "-notype", "-f", "_NET_WM_ICON", "32c",
-                          " = $0, $1\\n", "_NET_WM_ICON", check=False)
-        match = re.match(r"_NET_WM_ICON = (\d+), (\d+)", result.stdout.strip())
-        return (int(match.group(1)), int(match.group(2))) if match else None
+                          "_NET_WM_ICON", check=False)
+        text = result.stdout.strip()
+        if not text.startswith("_NET_WM_ICON = "):
+            return []
+        values = [int(v) for v in text[len("_NET_WM_ICON = "):].split(",")]
+        images = []
+        while len(values) >= 2:
+            width, height = values[0], values[1]
+            pixels = values[2:2 + width * height]
+            if len(pixels) != width * height:
+                raise RuntimeError("_NET_WM_ICON ends inside an image of %dx%d" % (width, height))
+            images.append((width, height, pixels))
+            values = values[2 + width * height:]
+        return images
 
     def _geometry(self, window):
         text = self.run("xwininfo", "-id", str(window)).stdout
@@ -619,7 +636,9 @@ class Program:
         for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS") + PASSED_ON:
             if name in os.environ:
                 env[name] = os.environ[name]
+        # A value of None leaves the variable out.
         env.update(self.extra_env)
+        env = {name: value for name, value in env.items() if value is not None}
         # A build in progress relinks the binary: it cannot be run for a moment.
         deadline = time.monotonic() + STARTUP_TIMEOUT
         while True:

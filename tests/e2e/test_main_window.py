@@ -47,12 +47,21 @@ class MainWindowTest(DisplayTestCase):
             self.assertEqual(d.prop_strings(window, "_NET_WM_NAME"), [MAIN_TITLE], "_NET_WM_NAME")
             # The taskbar entry carries the application title, from the executable's name.
             self.assertEqual(d.prop_strings(window, "_NET_WM_ICON_NAME"), ["quelt"], "_NET_WM_ICON_NAME")
-            icon = d.icon_size(window)
-            self.assertIsNotNone(icon, "no _NET_WM_ICON")
-            self.assertTrue(icon[0] > 0 and icon[1] > 0, "empty _NET_WM_ICON %r" % (icon,))
+            self.assert_colour_icon(d.icon_images(window))
             self.assert_only_windows(program, [window], "windows at start-up")
 
             d.screenshot("e2e-main-window.png", window)
+
+    def assert_colour_icon(self, images):
+        """Every size the window manager gets is the colour image, once: the
+        icon's black-and-white image shows two colours, all grey."""
+        sizes = [(width, height) for width, height, _pixels in images]
+        self.assertEqual(sizes, [(32, 32), (16, 16)], "_NET_WM_ICON sizes")
+        for width, height, pixels in images:
+            opaque = set(p & 0xFFFFFF for p in pixels if p >> 24)
+            coloured = [p for p in opaque if len({p >> 16, (p >> 8) & 0xFF, p & 0xFF}) > 1]
+            self.assertGreater(len(opaque), 2, "_NET_WM_ICON %dx%d: colours %r" % (width, height, sorted(opaque)))
+            self.assertTrue(coloured, "_NET_WM_ICON %dx%d is grey: %r" % (width, height, sorted(opaque)))
 
     # -- ending -------------------------------------------------------------
 

@@ -109,23 +109,88 @@ std::vector<std::uint8_t> oneImageIcon(int width, int height, std::uint32_t bits
     return icon;
 }
 
-} // namespace
-
-TEST(IconData, EveryWindowsIconReadsAsQtsReaderReadsIt)
+// The icon data of every window that has one.
+std::set<std::vector<std::uint8_t>> windowIcons()
 {
     const ResourceDescriptionSource source;
     std::set<std::vector<std::uint8_t>> icons;
     for (int n = 1; n <= 8; ++n) {
         const auto text = source.find("TForm" + std::to_string(n));
-        ASSERT_TRUE(text.has_value());
+        EXPECT_TRUE(text.has_value());
+        if (!text)
+            continue;
         desc::DescriptionObject root = desc::parseDescription(*text);
         desc::validateDescription(root, "TForm" + std::to_string(n));
         if (const desc::Setting* icon = root.find(desc::SettingId::IconData))
             icons.insert(icon->value.asBinary());
     }
+    return icons;
+}
+
+QImage argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
+
+} // namespace
+
+TEST(IconData, EveryWindowsIconReadsAsQtsReaderReadsIt)
+{
+    const auto icons = windowIcons();
     ASSERT_FALSE(icons.empty());
     for (const auto& data : icons)
         expectSameAsQt(data);
+}
+
+// The program's icon holds a 16-colour and a black-and-white image of 32 by
+// 32 pixels and a 16-colour one of 16 by 16: the window manager gets every
+// image of the QIcon, and Qt picks the last added of a size.
+TEST(IconData, TheWindowIconHoldsTheColourImageOfEachSizeAlone)
+{
+    const auto icons = windowIcons();
+    ASSERT_EQ(icons.size(), 1u);
+    const std::vector<std::uint8_t>& data = *icons.begin();
+    const auto images = readPaletteIcon(data);
+    ASSERT_TRUE(images.has_value());
+    ASSERT_EQ(images->size(), 3u);
+    ASSERT_EQ((*images)[0].size(), QSize(32, 32));
+    ASSERT_EQ((*images)[1].size(), QSize(32, 32));
+
+    const QIcon icon = iconFromData(data);
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+    EXPECT_EQ(argb(icon.pixmap(QSize(32, 32)).toImage()), argb((*images)[0]));
+    EXPECT_EQ(argb(icon.pixmap(QSize(16, 16)).toImage()), argb((*images)[2]));
+    EXPECT_NE(argb((*images)[0]), argb((*images)[1]));
+}
+
+TEST(IconData, AScreenWithoutColourTakesTheBlackAndWhiteImageWhereASizeHasOne)
+{
+    QImage colour(8, 8, QImage::Format_ARGB32), grey(8, 8, QImage::Format_ARGB32), mono(8, 8, QImage::Format_ARGB32),
+        small(4, 4, QImage::Format_ARGB32);
+    colour.fill(qRgb(200, 0, 0));
+    colour.setPixel(1, 1, qRgb(0, 0, 200));
+    grey.fill(qRgb(128, 128, 128));
+    mono.fill(Qt::white);
+    mono.setPixel(2, 2, qRgb(0, 0, 0));
+    mono.setPixel(3, 3, 0); // transparent
+    small.fill(qRgb(0, 200, 0));
+    struct Case {
+        const char* what;
+        std::vector<QImage> images;
+        bool colourScreen;
+        std::vector<QImage> expected;
+    };
+    for (const Case& c : {
+             Case{"colour screen, monochrome first", {mono, colour, small}, true, {colour, small}},
+             Case{"colour screen, monochrome last", {colour, small, mono}, true, {colour, small}},
+             Case{"colour screen, the most colours", {grey, colour}, true, {colour}},
+             Case{"no colour, monochrome last", {colour, mono, small}, false, {mono, small}},
+             Case{"no colour, monochrome first", {mono, grey, colour}, false, {mono}},
+             Case{"no colour, no monochrome image", {grey, colour}, false, {colour}},
+         }) {
+        SCOPED_TRACE(c.what);
+        const std::vector<QImage> chosen = iconImagesForScreen(c.images, c.colourScreen);
+        ASSERT_EQ(chosen.size(), c.expected.size());
+        for (std::size_t i = 0; i < chosen.size(); ++i)
+            EXPECT_EQ(chosen[i], c.expected[i]) << "image " << i;
+    }
 }
 
 TEST(IconData, PaletteBitmapsOfEveryDepthAndOddWidthsReadAsQtReadsThem)

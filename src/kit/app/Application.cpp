@@ -5,6 +5,8 @@
 
 #include "kit/accessibility/ActivationNews.h"
 #include "kit/accessibility/InterfaceFactory.h"
+#include "kit/app/ScaleCheck.h"
+#include "kit/app/StartUp.h"
 #include "kit/input/KeyRouter.h"
 #include "kit/input/PointerRouter.h"
 #include "kit/look/ClassicLook.h"
@@ -12,7 +14,6 @@
 #include "kit/model/TForm.h"
 #include "kit/windowing/DrawnFrame.h"
 #include "kit/windowing/SessionEndWatcher.h"
-#include "kit/workarounds/DeepVisual.h"
 #include "kit/workarounds/NoSiblingSearch.h"
 
 #include <QEvent>
@@ -20,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace quelt {
@@ -30,28 +32,46 @@ namespace {
 const QEvent::Type kQuitRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 // Qt is given the program's name only: the program reads none of its start
-// parameters. On a shallow X screen it is also told which visual to use
-// (DeepVisual). Qt keeps referring to them, so they live as long as the process.
+// parameters. It is told the platform start-up found able to start and, on a
+// shallow X screen, which visual to use (DeepVisual). Qt keeps referring to
+// them, so they live as long as the process.
 struct ProgramName {
     int argc = 1;
-    char* argv[4] = {nullptr, nullptr, nullptr, nullptr};
-    std::string visual;
+    char* argv[6] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    StartingPlatform platform;
+    // Qt's own fatal ends while it makes the application object.
+    std::optional<QtFatalGuard> guard;
 };
 
+std::string programTitle(const char* argv0)
+{
+    return Application::titleFromExecutable(QString::fromLocal8Bit(argv0)).toStdString();
+}
+
+// Before the application object: a start that cannot go on ends here.
 ProgramName& programName(char* argv0)
 {
     static ProgramName name;
     if (name.argv[0] == argv0)
         return name;
+    const std::string program = programTitle(argv0);
+    if (const std::string fault = descriptorFault(); !fault.empty())
+        refuseStart(program, fault);
+    name.platform = findStartingPlatform(processEnvironment());
+    if (!name.platform.fault.empty())
+        refuseStart(program, name.platform.fault);
     name.argc = 1;
     name.argv[0] = argv0;
-    name.visual = deepVisualForShallowScreen();
-    if (!name.visual.empty()) {
-        static char option[] = "-visual";
-        name.argv[name.argc++] = option;
-        name.argv[name.argc++] = name.visual.data();
+    static char platformOption[] = "-platform";
+    name.argv[name.argc++] = platformOption;
+    name.argv[name.argc++] = name.platform.platform.data();
+    if (!name.platform.visual.empty()) {
+        static char visualOption[] = "-visual";
+        name.argv[name.argc++] = visualOption;
+        name.argv[name.argc++] = name.platform.visual.data();
     }
     name.argv[name.argc] = nullptr;
+    name.guard.emplace(program, name.platform.platform);
     return name;
 }
 
@@ -63,6 +83,10 @@ Application::Application(char* argv0)
     , keyRouter_(std::make_unique<KeyRouter>(failureHandler()))
     , pointerRouter_(std::make_unique<PointerRouter>(failureHandler()))
 {
+    programName(argv0).guard.reset();
+    // The windows are built once the screens are known to take them.
+    if (const std::string fault = scaleFault(screens(), processEnvironment()); !fault.empty())
+        refuseStart(programTitle(argv0), fault);
     title_ = titleFromExecutable(QCoreApplication::applicationFilePath());
     // The taskbar entry and the window class take the title; set before any window exists.
     setApplicationName(title_);

@@ -3,31 +3,11 @@
 #include <xcb/xcb.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace quelt {
 
-namespace {
-
-bool onX()
+std::string deepVisualForShallowScreen(xcb_connection_t* connection, int screenNumber)
 {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        return false;
-    // The platform Qt takes: xcb unless another one is asked for.
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    return !platform || !*platform || std::strncmp(platform, "xcb", 3) == 0;
-}
-
-} // namespace
-
-std::string deepVisualForShallowScreen()
-{
-    if (!onX())
-        return {};
-    int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
     std::string visual;
     if (!xcb_connection_has_error(connection)) {
         xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
@@ -51,7 +31,6 @@ std::string deepVisualForShallowScreen()
             }
         }
     }
-    xcb_disconnect(connection);
     return visual;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+struct xcb_connection_t;
+
 namespace quelt {
 
 // On an X screen of fewer than 24 bits Qt 6.4 draws one-bit glyphs (the
@@ -10,8 +12,9 @@ namespace quelt {
 // half a line to the right, a faint second copy of each text. The windows use
 // the server's 32-bit visual there; the server puts them on the screen.
 //
-// The visual to ask Qt for, as its "-visual" start parameter takes it; empty
-// where the screen has 24 bits or more, where no such visual exists, or off X.
-std::string deepVisualForShallowScreen();
+// The visual to ask Qt for, as its "-visual" start parameter takes it, read
+// from an open connection's setup; empty where screen `screenNumber` has 24
+// bits or more or no such visual exists.
+std::string deepVisualForShallowScreen(xcb_connection_t* connection, int screenNumber);
 
 } // namespace quelt

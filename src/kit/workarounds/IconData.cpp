@@ -2,8 +2,10 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
+#include <QScreen>
 
 #include <algorithm>
 #include <utility>
@@ -68,21 +70,53 @@ std::optional<QImage> readPaletteImage(const Bytes& b, std::size_t at, std::size
     return image;
 }
 
-QIcon readByQt(const std::vector<std::uint8_t>& data)
+std::vector<QImage> readByQt(const std::vector<std::uint8_t>& data)
 {
     QByteArray raw(reinterpret_cast<const char*>(data.data()), qsizetype(data.size()));
     QBuffer buffer(&raw);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "ICO");
-    QIcon icon;
+    std::vector<QImage> images;
     for (int i = 0; i < std::max(1, reader.imageCount()); ++i) {
         if (i > 0 && !reader.jumpToImage(i))
             break;
-        const QImage image = reader.read();
+        QImage image = reader.read();
         if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
+            images.push_back(std::move(image));
     }
-    return icon;
+    return images;
+}
+
+// How many colours an image shows, and whether they are black and white alone.
+struct Colours {
+    std::size_t count = 0;
+    bool blackAndWhite = true;
+};
+
+Colours coloursOf(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    std::vector<QRgb> seen;
+    Colours colours;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            const QRgb rgb = line[x] & RGB_MASK;
+            colours.blackAndWhite = colours.blackAndWhite && (rgb == 0 || rgb == RGB_MASK);
+            seen.push_back(rgb);
+        }
+    }
+    std::sort(seen.begin(), seen.end());
+    colours.count = std::size_t(std::unique(seen.begin(), seen.end()) - seen.begin());
+    return colours;
+}
+
+bool screenHasColour()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return !screen || screen->depth() > 1;
 }
 
 } // namespace
@@ -106,6 +140,33 @@ std::optional<std::vector<QImage>> readPaletteIcon(const std::vector<std::uint8_
     return images;
 }
 
+std::vector<QImage> iconImagesForScreen(const std::vector<QImage>& images, bool colourScreen)
+{
+    // Qt hands the window manager every image a QIcon holds, and of two of one
+    // size the one added last: each size goes in once, the right one.
+    std::vector<QImage> chosen;
+    std::vector<Colours> chosenColours;
+    // A colour screen takes a colour image first, one without colour a
+    // black-and-white one; then the one with the most colours.
+    const auto rank = [colourScreen](const Colours& c) { return std::pair(colourScreen != c.blackAndWhite, c.count); };
+    for (const QImage& image : images) {
+        const Colours colours = coloursOf(image);
+        const auto same = std::find_if(chosen.begin(), chosen.end(),
+                                       [&](const QImage& other) { return other.size() == image.size(); });
+        if (same == chosen.end()) {
+            chosen.push_back(image);
+            chosenColours.push_back(colours);
+            continue;
+        }
+        Colours& held = chosenColours[std::size_t(same - chosen.begin())];
+        if (rank(colours) > rank(held)) {
+            *same = image;
+            held = colours;
+        }
+    }
+    return chosen;
+}
+
 QIcon iconFromData(const std::vector<std::uint8_t>& data)
 {
     // Every window carries the same icon data; it is decoded once.
@@ -113,14 +174,12 @@ QIcon iconFromData(const std::vector<std::uint8_t>& data)
     for (const auto& [bytes, icon] : decoded)
         if (bytes == data)
             return icon;
-    QIcon icon;
     // Qt's reader would do the same with a palette image, a mask and
     // conversions, at several times the cost, at every start.
-    if (const auto images = readPaletteIcon(data))
-        for (const QImage& image : *images)
-            icon.addPixmap(QPixmap::fromImage(image));
-    else
-        icon = readByQt(data);
+    const std::optional<std::vector<QImage>> own = readPaletteIcon(data);
+    QIcon icon;
+    for (const QImage& image : iconImagesForScreen(own ? *own : readByQt(data), screenHasColour()))
+        icon.addPixmap(QPixmap::fromImage(image));
     decoded.emplace_back(data, icon);
     return icon;
 }

@@ -15,7 +15,13 @@ namespace quelt {
 // when the data holds anything else (compressed images, true colour, PNG).
 std::optional<std::vector<QImage>> readPaletteIcon(const std::vector<std::uint8_t>& data);
 
-// The icon of icon data: read here where it can be, by Qt's reader otherwise.
+// One image a size of `images`: the one with the most colours, or on a screen
+// without colour the black-and-white one where the size has one. Sizes keep
+// their first place.
+std::vector<QImage> iconImagesForScreen(const std::vector<QImage>& images, bool colourScreen);
+
+// The icon of icon data: read here where it can be, by Qt's reader otherwise,
+// holding the images iconImagesForScreen picks for the primary screen.
 QIcon iconFromData(const std::vector<std::uint8_t>& data);
 
 } // namespace quelt
