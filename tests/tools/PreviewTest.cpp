@@ -3,10 +3,10 @@
 // takes every Tab stop and one press more; a broken description is refused
 // with its line and column; and a watched file is built again on a change,
 // in the window's place, with a window saying why while it does not check.
+#include "preview/Preview.h"
 #include "kit/app/Application.h"
 #include "kit/kinds/TLabel.h"
 #include "kit/model/TForm.h"
-#include "preview/Preview.h"
 #include "support/Helpers.h"
 
 #include <QDir>
@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(EachWindow, PreviewOfWindow, testing::Range(1, 9),
 // names its one button.
 std::string sketch(const std::string& button)
 {
-    return probe::formHeader("Sketch", "TSketch", "  ClientWidth = 240\n  ClientHeight = 90\n") + "  object " +
-           button + ": TButton\n    Left = 8\n    Top = 8\n    OnClick = " + button +
+    return probe::formHeader("Sketch", "TSketch", "  ClientWidth = 240\n  ClientHeight = 90\n") + "  object " + button +
+           ": TButton\n    Left = 8\n    Top = 8\n    OnClick = " + button +
            "Click\n  end\n  object Hint: TLabel\n    Left = 8\n    Top = 40\n    Caption = 'A & B'\n  end\nend\n";
 }
 
@@ -143,7 +143,7 @@ protected:
     std::string file = path.toStdString();
 };
 
-TEST_F(PreviewOfFile, BuildsAClassOfItsOwnWithHandlersThatDoNothing)
+TEST_F(PreviewOfFile, BuildsAClassOfItsOwnWithHandlersThatDoNothingAndEndsWhenClosed)
 {
     rewriteInPlace(path, sketch("Go"));
     Preview preview(app(), file);
@@ -154,7 +154,10 @@ TEST_F(PreviewOfFile, BuildsAClassOfItsOwnWithHandlersThatDoNothing)
     test::press(Qt::Key_Space);
     EXPECT_EQ(form.calls, std::vector<std::string>{"GoClick:Go"});
     EXPECT_FALSE(test::errorDisplay());
-    EXPECT_TRUE(form.isMainWindow());
+    // Closing it ends the preview.
+    ASSERT_TRUE(form.isMainWindow());
+    form.close();
+    EXPECT_TRUE(QTest::qWaitFor([] { return app().terminated(); }));
 }
 
 TEST_F(PreviewOfFile, RefusesWhatDoesNotCheckWithItsLineAndColumn)
@@ -165,8 +168,7 @@ TEST_F(PreviewOfFile, RefusesWhatDoesNotCheckWithItsLineAndColumn)
         std::string text, message;
     };
     for (const Case& c : {Case{kBroken, file + ":3:5: Button1.Left must be a whole number, not 'x'"},
-                          Case{syntax, file + ":2:15: unterminated string"},
-                          Case{unknownKind, file + ":2:3: "}}) {
+                          Case{syntax, file + ":2:15: unterminated string"}, Case{unknownKind, file + ":2:3: "}}) {
         SCOPED_TRACE(c.text);
         rewriteInPlace(path, c.text);
         try {
@@ -216,10 +218,17 @@ TEST_F(PreviewOfFile, WatchBuildsAgainInThePlaceAndSaysWhyWhileItDoesNotCheck)
     EXPECT_EQ(error->get<TLabel>("Message")->caption().toStdString(),
               file + ":3:5: Button1.Left must be a whole number, not 'x'");
     EXPECT_EQ(preview.loads(), loads + 1);
+    test::saveScreenshot(error, QStringLiteral("preview-error"));
 
-    // The file itself, written in place after its rename: still watched.
+    // Removed, the file cannot be read; made anew, only its folder sees it come.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.error().find("cannot read") != std::string::npos; }))
+        << preview.error();
     rewriteInPlace(path, sketch("Button3"));
     ASSERT_TRUE(shows("Button3")) << preview.error();
+    // Written in place, the new file is watched itself.
+    rewriteInPlace(path, sketch("Button4"));
+    ASSERT_TRUE(shows("Button4")) << preview.error();
     EXPECT_EQ(preview.window()->pos(), place);
 }
 
