@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QScrollArea>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -70,6 +71,16 @@ std::string errorDescription(const std::string& message, QSize client)
                        setting("ClientHeight", desc::Value::integer(client.height()))};
     window.children.push_back(std::move(label));
     return desc::formatDescription(window, {true});
+}
+
+// The window is built with its native window made: a move alone would now
+// place its client area where the frame was. The window system is told the
+// frame's place as such.
+void placeFrameAt(TForm& form, QPoint place)
+{
+    form.move(place);
+    if (QWindow* window = form.windowHandle())
+        window->setFramePosition(place);
 }
 
 // Runs the event loop until `done`, or until `milliseconds` have passed (never, if negative).
@@ -177,7 +188,7 @@ Preview::~Preview() { app_.cleanUp(); }
 bool Preview::load()
 {
     const bool hadWindow = form_ != nullptr;
-    const QPoint place = hadWindow ? form_->pos() : QPoint();
+    const QPoint place = hadWindow ? form_->frameGeometry().topLeft() : QPoint();
     const QSize clientSize = hadWindow ? form_->clientArea()->size() : QSize(400, 100);
     const bool shown = hadWindow && form_->isVisible();
     try {
@@ -197,12 +208,11 @@ bool Preview::load()
     if (!error_.empty() && watching_)
         buildErrorWindow(clientSize.expandedTo(QSize(360, 80)));
     if (form_ && hadWindow) {
-        form_->move(place);
+        placeFrameAt(*form_, place);
         if (shown) {
             form_->Show();
-            // Placed once more where a scaled screen's first showing placed it by the description.
-            if (form_->pos() != place)
-                form_->move(place);
+            // Once more: on a scaled screen the first showing places it by its description.
+            placeFrameAt(*form_, place);
         }
     }
     ++loads_;
