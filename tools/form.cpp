@@ -1,6 +1,7 @@
 // quelt-form: for people who write window descriptions (usage below).
 // check validates against the program's kind table (--syntax: parses only);
 // format prints or rewrites a description in its one layout.
+#include "DescriptionMessage.h"
 #include "description/CodePage.h"
 #include "description/DescriptionError.h"
 #include "description/Formatter.h"
@@ -150,15 +151,6 @@ std::optional<std::string> readAll(const std::string& path)
     return text;
 }
 
-// FILE:LINE:COLUMN: message, as compilers write it, so that editors jump there.
-void report(const std::string& path, const DescriptionError& e)
-{
-    const std::string what = e.what();
-    const std::string prefix = atPosition(e.pos(), "");
-    const std::string message = what.rfind(prefix, 0) == 0 ? what.substr(prefix.size()) : what;
-    std::cerr << shownName(path) << ':' << e.pos().line << ':' << e.pos().column << ": " << message << '\n';
-}
-
 bool writeAll(int fd, const std::string& text)
 {
     for (std::size_t at = 0; at < text.size();) {
@@ -242,7 +234,7 @@ bool run(const Options& o, const std::string& path)
         std::cout << formatted;
         return true;
     } catch (const DescriptionError& e) {
-        report(path, e);
+        std::cerr << fileMessage(shownName(path), e) << '\n';
     } catch (const std::exception& e) {
         std::cerr << shownName(path) << ": " << e.what() << '\n';
     }

@@ -4,7 +4,9 @@
 The layers, lowest first: the description model (description/, no Qt), the
 form kit (kit/), the program's windows (windows/), the program (main.cpp).
 Beside them: frame/ stands alone (Qt Gui only), probe/ builds any
-description with the kit, and tools/, bench/, fuzz/ and tests/ stand on top.
+description with the kit, and tools/, bench/, fuzz/ and tests/ stand on top;
+of the tools, the preview (tools/preview/, tools/show.cpp) builds on the probe
+and the kit, never the windows, and the description tool on the model alone.
 Inside the kit the workarounds include only themselves and the look only the
 workarounds; the kinds, input and accessibility never include the window's
 owner (kit/app/), and the kinds never the accessibility units that read them.
@@ -35,10 +37,13 @@ PLACES = {
     "src/probe/": ("probe/",) + KIT,
     "src/main.cpp": ("windows/",) + KIT,
     "tools/form.cpp": ("description/",),
+    "tools/DescriptionMessage.h": ("description/",),
+    "tools/preview/": ("preview/", "probe/") + KIT,
+    "tools/show.cpp": ("preview/", "probe/") + KIT,
     "tools/": (),
     "bench/": ("bench/", "probe/", "windows/") + KIT,
     "fuzz/": ("fuzz/", "probe/") + KIT,
-    "tests/": ("support/", "probe/", "windows/") + KIT,
+    "tests/": ("support/", "probe/", "preview/", "windows/") + KIT,
 }
 
 # What no file of a place may include, even where its folder is allowed.
@@ -48,7 +53,7 @@ FORBIDDEN = {
     "src/kit/kinds/": ("kit/app/", "kit/accessibility/"),
 }
 
-PROJECT_ROOTS = ("description/", "frame/", "kit/", "windows/", "probe/", "support/", "bench/", "fuzz/")
+PROJECT_ROOTS = ("description/", "frame/", "kit/", "windows/", "probe/", "preview/", "support/", "bench/", "fuzz/")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SOURCES = (".h", ".hpp", ".cpp", ".cc")
 

@@ -35,6 +35,10 @@ class Layers(unittest.TestCase):
             ("src/probe/ProbeForm.cpp", "windows/Unit1.h"),
             ("tools/form.cpp", "kit/model/Control.h"),
             ("tools/xshot.cpp", "description/Parser.h"),
+            ("tools/show.cpp", "windows/WindowSet.h"),
+            ("tools/preview/Preview.cpp", "windows/Unit1.h"),
+            ("tools/form.cpp", "preview/Preview.h"),
+            ("src/probe/ProbeForm.cpp", "preview/Preview.h"),
             ("fuzz/build_fuzzer.cpp", "support/Helpers.h"),
         ]
         for path, included in cases:
@@ -52,6 +56,9 @@ class Layers(unittest.TestCase):
             ("src/windows/Unit1.h", "kit/kinds/TMainMenu.h"),
             ("src/main.cpp", "windows/WindowSet.h"),
             ("tests/kit/KindsTest.cpp", "probe/ProbeForm.h"),
+            ("tools/show.cpp", "preview/Preview.h"),
+            ("tools/preview/Preview.cpp", "probe/ProbeForm.h"),
+            ("tests/tools/PreviewTest.cpp", "preview/Preview.h"),
         ]
         for path, included in cases:
             with self.subTest(path=path, included=included):

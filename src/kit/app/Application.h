@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace quelt {
@@ -35,12 +36,13 @@ public:
     void setDescriptionSource(std::unique_ptr<DescriptionSource> source) { descriptions_ = std::move(source); }
 
     // Builds a window into its instance variable; the first window built
-    // becomes the main window. If construction fails the variable is empty again.
-    template <class T>
-    void buildWindow(T*& instance)
+    // becomes the main window. If construction fails the variable is empty
+    // again. `args` go to the constructor after the application.
+    template <class T, class... Args>
+    void buildWindow(T*& instance, Args&&... args)
     {
         instance = nullptr;
-        T* form = new T(this);
+        T* form = new T(this, std::forward<Args>(args)...);
         instance = form;
         windows_.push_back({form, [&instance] {
                                 delete instance;
