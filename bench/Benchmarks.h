@@ -2,11 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+
 class QWidget;
 
 namespace quelt {
 class Application;
-}
+class TForm;
+} // namespace quelt
 
 namespace quelt::bench {
 
@@ -38,6 +41,11 @@ void timeBuilds(benchmark::State& state, Make make)
 
 // Runs the event loop until `widget` has drawn its first frame.
 void waitForFirstFrame(QWidget& widget);
+
+// The controls a full Tab cycle of the window stops at.
+std::size_t tabStops(TForm& form);
+// Presses Tab that many times, the events each press posts handled before the next.
+void pressTabs(std::size_t presses);
 
 // Times the first showing of the window `make` returns, to its first frame;
 // builds and destroys it outside the timing.

@@ -7,45 +7,6 @@
 #include "kit/app/Application.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QWidget>
-
-namespace quelt::bench {
-
-namespace {
-
-class FrameWatch : public QObject {
-public:
-    explicit FrameWatch(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
-    ~FrameWatch() override { qApp->removeEventFilter(this); }
-    bool painted = false;
-
-    // Any part of the window: children that cover it whole leave the window itself unpainted.
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == &window_)
-            painted = true;
-        return false;
-    }
-
-private:
-    QWidget& window_;
-};
-
-} // namespace
-
-void waitForFirstFrame(QWidget& widget)
-{
-    // The pass that paints the window returns once all of it is drawn and flushed.
-    FrameWatch watch(widget);
-    while (!watch.painted)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-}
-
-void settle() { QCoreApplication::sendPostedEvents(); }
-
-} // namespace quelt::bench
 
 int main(int argc, char** argv)
 {

@@ -37,12 +37,9 @@ struct Script {
 
 // Hebrew first: the first text that needs more than the embedded faces.
 const Script kScripts[] = {
-    {"Hebrew", "שלום", "DejaVu Sans"},
-    {"Greek", "Ελληνικά", "MS Sans Serif"},
-    {"Cyrillic", "Русский", "MS Sans Serif"},
-    {"Arabic", "سلام", "DejaVu Sans"},
-    {"Devanagari", "नमस्ते", "Lohit Devanagari"},
-    {"Han", "中文字", "Droid Sans Fallback"},
+    {"Hebrew", "שלום", "DejaVu Sans"},           {"Greek", "Ελληνικά", "MS Sans Serif"},
+    {"Cyrillic", "Русский", "MS Sans Serif"},    {"Arabic", "سلام", "DejaVu Sans"},
+    {"Devanagari", "नमस्ते", "Lohit Devanagari"},  {"Han", "中文字", "Droid Sans Fallback"},
     {"Kana", "ひらがな", "Droid Sans Fallback"},
 };
 
@@ -160,10 +157,10 @@ TEST(DescriptionFonts, ATextBeyondTheEmbeddedFacesBringsInTheirFallbacks)
               {"Label1"});
         EXPECT_EQ(quelt::look::installedFallbacksIn(), c.fallbacks);
     }
-    auto form = build(probe::formHeader("Probe", "TProbe") +
-                          "  object Label1: TLabel\n    Caption = 'ok'\n  end\n"
-                          "  object Combo1: TComboBox\n    Items.Strings = (\n      'one'\n      '\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d')\n"
-                          "  end\nend\n",
+    auto form = build(probe::formHeader("Probe", "TProbe") + "  object Label1: TLabel\n    Caption = 'ok'\n  end\n"
+                                                             "  object Combo1: TComboBox\n    Items.Strings = (\n      "
+                                                             "'one'\n      '\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d')\n"
+                                                             "  end\nend\n",
                       {"Label1", "Combo1"});
     EXPECT_TRUE(quelt::look::installedFallbacksIn());
     EXPECT_EQ(facesDrawing(QString::fromUtf8("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d"), form->get("Label1")->controlFont()),

@@ -37,9 +37,9 @@ bool acceptInCurrent(const QByteArray& selection)
 {
     FcConfig* config = FcConfigReference(nullptr);
     const QByteArray text = "<fontconfig><selectfont>" + selection + "</selectfont></fontconfig>";
-    const bool ok = config && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.constData()),
-                                                             FcTrue) &&
-                    FcConfigBuildFonts(config);
+    const bool ok =
+        config && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.constData()), FcTrue) &&
+        FcConfigBuildFonts(config);
     FcConfigDestroy(config);
     return ok;
 }
@@ -71,7 +71,8 @@ FcCharSet* covered()
         s.covered = FcCharSetCreate();
         if (FcFontSet* own = FcConfigGetFonts(nullptr, FcSetApplication))
             for (int i = 0; i < own->nfont; ++i)
-                if (FcCharSet* chars = nullptr; FcPatternGetCharSet(own->fonts[i], FC_CHARSET, 0, &chars) == FcResultMatch)
+                if (FcCharSet* chars = nullptr;
+                    FcPatternGetCharSet(own->fonts[i], FC_CHARSET, 0, &chars) == FcResultMatch)
                     FcCharSetMerge(s.covered, chars, nullptr);
     }
     return s.covered;
