@@ -4,9 +4,9 @@ namespace quelt::bench {
 
 const std::vector<std::string>& everyKind()
 {
-    static const std::vector<std::string> kinds{"TLabel",    "TButton",      "TBitBtn",   "TCheckBox",   "TRadioButton",
-                                                "TEdit",     "TComboBox",    "TGroupBox", "TRadioGroup", "TBevel",
-                                                "TShape",    "TPageControl", "TTabSheet", "TStringGrid", "TMenuItem"};
+    static const std::vector<std::string> kinds{"TLabel", "TButton",      "TBitBtn",   "TCheckBox",   "TRadioButton",
+                                                "TEdit",  "TComboBox",    "TGroupBox", "TRadioGroup", "TBevel",
+                                                "TShape", "TPageControl", "TTabSheet", "TStringGrid", "TMenuItem"};
     return kinds;
 }
 
@@ -74,7 +74,8 @@ KindRows kindRows(const std::string& kind, int count, bool radiosInGroups)
             continue; // a page control and its page, or a group and its radio button, are two controls
         if (kind == "TRadioButton" && radiosInGroups) {
             object("Group" + n, "TGroupBox", place(i) + "Width = 96\nHeight = 34\nCaption = 'Group'\n");
-            object("Radio" + n, "TRadioButton", "Left = 4\nTop = 14\n" + settingsOf(kind) + "Checked = True\nend\nend\n");
+            object("Radio" + n, "TRadioButton",
+                   "Left = 4\nTop = 14\n" + settingsOf(kind) + "Checked = True\nend\nend\n");
             continue;
         }
         object("Control" + n, kind.c_str(), place(i) + settingsOf(kind));

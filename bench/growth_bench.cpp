@@ -219,16 +219,7 @@ void showKind(benchmark::State& state, const std::string& kind)
 {
     const KindRows rows = kindRows(kind, int(state.range(0)));
     probe::Descriptions source(*application, {{"TGrowth", rows.text}});
-    for (auto _ : state) {
-        auto form = std::make_unique<probe::ProbeForm>(application, rows.declares);
-        form->Show();
-        waitForFirstFrame(*form);
-        state.PauseTiming();
-        form->Hide();
-        form.reset();
-        settle();
-        state.ResumeTiming();
-    }
+    timeBuildsAndFirstFrames(state, [&] { return std::make_unique<probe::ProbeForm>(application, rows.declares); });
 }
 
 void tabCycleKind(benchmark::State& state, const std::string& kind)
