@@ -2,11 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+
 class QWidget;
 
 namespace quelt {
 class Application;
-}
+class TForm;
+} // namespace quelt
 
 namespace quelt::bench {
 
@@ -39,6 +42,22 @@ void timeBuilds(benchmark::State& state, Make make)
 // Runs the event loop until `widget` has drawn its first frame.
 void waitForFirstFrame(QWidget& widget);
 
+// The controls a full Tab cycle of the window stops at.
+std::size_t tabStops(TForm& form);
+// Presses Tab that many times, the events each press posts handled before the next.
+void pressTabs(std::size_t presses);
+
+// Hides and destroys a shown window outside the timing.
+template <class Form>
+void dropUntimed(benchmark::State& state, Form& form)
+{
+    state.PauseTiming();
+    form->Hide();
+    form.reset();
+    settle();
+    state.ResumeTiming();
+}
+
 // Times the first showing of the window `make` returns, to its first frame;
 // builds and destroys it outside the timing.
 template <class Make>
@@ -51,11 +70,19 @@ void timeFirstFrames(benchmark::State& state, Make make)
         state.ResumeTiming();
         form->Show();
         waitForFirstFrame(*form);
-        state.PauseTiming();
-        form->Hide();
-        form.reset();
-        settle();
-        state.ResumeTiming();
+        dropUntimed(state, form);
+    }
+}
+
+// Times building the window `make` returns and showing it to its first frame.
+template <class Make>
+void timeBuildsAndFirstFrames(benchmark::State& state, Make make)
+{
+    for (auto _ : state) {
+        auto form = make();
+        form->Show();
+        waitForFirstFrame(*form);
+        dropUntimed(state, form);
     }
 }
 

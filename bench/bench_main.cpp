@@ -5,19 +5,8 @@
 #include "Figures.h"
 
 #include "kit/app/Application.h"
-#include "probe/FirstFrame.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QWidget>
-
-namespace quelt::bench {
-
-void waitForFirstFrame(QWidget& widget) { probe::waitForFirstFrame(widget); }
-
-void settle() { QCoreApplication::sendPostedEvents(); }
-
-} // namespace quelt::bench
 
 int main(int argc, char** argv)
 {

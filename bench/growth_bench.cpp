@@ -1,10 +1,12 @@
 // How the costs grow: synthetic windows of 10 to 10,000 controls in nested
-// frames, pages and radio groups, and two shapes that pile everything into
-// one parent: pages in one page control, checked radio buttons in one
-// window. Parsing, building, the Tab sequence and a full Tab cycle must grow
-// linearly.
+// frames, pages and radio groups, and shapes that pile everything into one
+// parent: pages in one page control, checked radio buttons in one window,
+// and for every kind its controls side by side (built and shown to the first
+// frame, and a full Tab cycle for those that take the focus). Everything
+// must grow linearly; quelt_growth_probe counts the same in instructions.
 #include "Benchmarks.h"
 #include "Figures.h"
+#include "KindRows.h"
 
 #include "probe/ProbeForm.h"
 
@@ -23,6 +25,7 @@ namespace quelt::bench {
 namespace {
 
 const std::vector<int> kSizes{10, 100, 1000, 3000, 10000};
+const std::vector<int> kKindSizes{100, 1000, 10000};
 
 Application* application = nullptr;
 
@@ -182,27 +185,21 @@ void tabSequence(benchmark::State& state)
         benchmark::DoNotOptimize(focus::tabSequence(*form));
 }
 
-void tabCycle(benchmark::State& state)
+void tabCycleOf(benchmark::State& state, const std::string& text, const probe::ProbeForm::Declares& declares)
 {
-    const Synthetic& s = syntheticOf(int(state.range(0)));
-    probe::Descriptions source(*application, {{"TGrowth", s.text}});
-    auto form = buildSynthetic(s);
+    probe::Descriptions source(*application, {{"TGrowth", text}});
+    auto form = std::make_unique<probe::ProbeForm>(application, declares);
     form->Show();
     waitForFirstFrame(*form);
     Control* first = focus::firstTabStopIn(*form);
+    if (!first) {
+        state.SkipWithError("the window has no Tab stop");
+        return;
+    }
     first->takeFocus();
-    std::size_t stops = 0;
-    for (Control* c : focus::tabSequence(*form))
-        stops += c->tabStop() && c->canTakeFocus();
+    const std::size_t stops = tabStops(*form);
     for (auto _ : state) {
-        for (std::size_t i = 0; i < stops; ++i) {
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-            QApplication::sendEvent(QApplication::focusWidget(), &tab);
-            // What the event loop delivers before the next key comes: Qt's
-            // queue of posted events is searched at every post, so a queue
-            // left to grow over a whole cycle would be timed instead.
-            QCoreApplication::sendPostedEvents();
-        }
+        pressTabs(stops);
         if (QApplication::focusWidget() != first->widget()) {
             state.SkipWithError("a full Tab cycle did not come back to the first control");
             break;
@@ -212,9 +209,35 @@ void tabCycle(benchmark::State& state)
     form->Hide();
 }
 
+void tabCycle(benchmark::State& state)
+{
+    const Synthetic& s = syntheticOf(int(state.range(0)));
+    tabCycleOf(state, s.text, s.declares);
+}
+
+void showKind(benchmark::State& state, const std::string& kind)
+{
+    const KindRows rows = kindRows(kind, int(state.range(0)));
+    probe::Descriptions source(*application, {{"TGrowth", rows.text}});
+    timeBuildsAndFirstFrames(state, [&] { return std::make_unique<probe::ProbeForm>(application, rows.declares); });
+}
+
+void tabCycleKind(benchmark::State& state, const std::string& kind)
+{
+    const KindRows rows = kindRows(kind, int(state.range(0)), true);
+    tabCycleOf(state, rows.text, rows.declares);
+}
+
 void sized(benchmark::internal::Benchmark* b)
 {
     for (int n : kSizes)
+        b->Arg(n);
+    b->Unit(benchmark::kMillisecond);
+}
+
+void kindSized(benchmark::internal::Benchmark* b)
+{
+    for (int n : kKindSizes)
         b->Arg(n);
     b->Unit(benchmark::kMillisecond);
 }
@@ -231,6 +254,10 @@ void registerGrowthBenchmarks(Application& app)
     benchmark::RegisterBenchmark("Growth/BuildPages", buildShape<Shape::Pages>)->Apply(sized);
     benchmark::RegisterBenchmark("Growth/ShowPages", showPages)->Apply(sized);
     benchmark::RegisterBenchmark("Growth/BuildCheckedRadios", buildShape<Shape::Radios>)->Apply(sized);
+    for (const std::string& kind : everyKind())
+        benchmark::RegisterBenchmark(("Growth/Show/" + kind).c_str(), showKind, kind)->Apply(kindSized);
+    for (const std::string& kind : focusKinds())
+        benchmark::RegisterBenchmark(("Growth/TabCycle/" + kind).c_str(), tabCycleKind, kind)->Apply(kindSized);
 }
 
 void printGrowthFigures(const Figures& figures)
@@ -238,6 +265,10 @@ void printGrowthFigures(const Figures& figures)
     for (const char* family : {"Growth/Parse", "Growth/Build", "Growth/TabSequence", "Growth/TabCycle",
                                "Growth/BuildPages", "Growth/ShowPages", "Growth/BuildCheckedRadios"})
         figures.printExponent(family, kSizes);
+    for (const std::string& kind : everyKind())
+        figures.printExponent("Growth/Show/" + kind, kKindSizes);
+    for (const std::string& kind : focusKinds())
+        figures.printExponent("Growth/TabCycle/" + kind, kKindSizes);
 }
 
 } // namespace quelt::bench

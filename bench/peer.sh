@@ -8,7 +8,7 @@
 # dialogs. Medians of 11 rounds (ROUNDS=N for another count).
 # Needs Lazarus (Debian: fpc lazarus lcl-gtk2 lcl-qt5 libqt5pas-dev); without
 # it the comparison is skipped.
-# Usage: bench/peer.sh [build-dir]   (default: build)
+# Usage: [FONTS=lean|rich] bench/peer.sh [build-dir]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -20,6 +20,11 @@ for tool in lazbuild fpc; do
   fi
 done
 cmake --build "$build" --target quelt quelt_startup_probe >/dev/null
+# FONTS=lean or FONTS=rich measures on that font set (bench/font_set.sh).
+if [ -n "${FONTS:-}" ]; then
+  FONTCONFIG_FILE=$(bench/font_set.sh "$FONTS" "$build")
+  export FONTCONFIG_FILE
+fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 python3 bench/lcl_peer.py src/windows/descriptions "$out/peer"

@@ -2,11 +2,16 @@
 # Start-up to the main window's first frame and a clean exit, for quelt and
 # for a bare Qt window with a menu bar, in one run: instructions counted by
 # callgrind, and the peak memory of each (VmHWM at the end of a plain run).
-# Usage: bench/startup.sh [build-dir]   (default: build)
+# Usage: [FONTS=lean|rich] bench/startup.sh [build-dir]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 cmake --build "$build" --target quelt_startup_probe bare_qt_probe >/dev/null
+# FONTS=lean or FONTS=rich measures on that font set (bench/font_set.sh).
+if [ -n "${FONTS:-}" ]; then
+  FONTCONFIG_FILE=$(bench/font_set.sh "$FONTS" "$build")
+  export FONTCONFIG_FILE
+fi
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

@@ -244,13 +244,11 @@ namespace {
 TEST(FormBuild, LayoutScalesWithTheLineHeightOfTheWindowFont)
 {
     // A scalable face at twice the size: the window font's bitmap face has one size only.
-    QString face;
-    for (const QString& family : QFontDatabase::families())
-        if (family != QStringLiteral("MS Sans Serif") && QFontDatabase::isSmoothlyScalable(family)) {
-            face = family;
-            break;
-        }
-    ASSERT_FALSE(face.isEmpty()) << "no scalable font installed";
+    // The vector face the program embeds, whatever the machine has installed.
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+    ASSERT_GE(id, 0) << "the embedded vector face is missing";
+    const QString face = QFontDatabase::applicationFontFamilies(id).value(0);
+    ASSERT_TRUE(QFontDatabase::isSmoothlyScalable(face));
     const auto text = [&](bool scaled) {
         return "object Probe: TProbe\n  Font.Name = '" + face.toStdString() +
                "'\n  Font.Height = -22\n  ClientWidth = 100\n"

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 namespace quelt {
@@ -69,19 +70,28 @@ ContainerAccessible::ContainerAccessible(QWidget* widget, Control* owner, QAcces
     std::stable_sort(labels.begin(), labels.end(), [](const TLabel* a, const TLabel* b) {
         return std::pair(a->bounds().top(), a->bounds().left()) < std::pair(b->bounds().top(), b->bounds().left());
     });
+    // The blocks that a later line may continue, by the left edge they share:
+    // lines come from top to bottom, so one left too far behind never is.
+    std::unordered_map<int, std::vector<std::size_t>> open;
     for (const TLabel* label : labels) {
         const QRect line = label->bounds();
-        const auto continues = [&](const TextBlock& block) {
-            const QRect above = block.back()->bounds();
-            const int gap = line.top() - (above.top() + above.height());
-            return above.left() == line.left() && gap >= 0 && gap < above.height();
+        const auto gapTo = [&](std::size_t b) {
+            const QRect above = blocks_[b].back()->bounds();
+            return std::pair(line.top() - (above.top() + above.height()), above.height());
         };
+        std::vector<std::size_t>& candidates = open[line.left()];
+        std::erase_if(candidates, [&](std::size_t b) { return gapTo(b).first >= gapTo(b).second; });
         // The block it continues, if any: another block may lie between, beside it.
-        auto block = std::find_if(blocks_.rbegin(), blocks_.rend(), continues);
-        if (block != blocks_.rend())
-            block->push_back(label);
-        else
+        const auto block = std::find_if(candidates.rbegin(), candidates.rend(), [&](std::size_t b) {
+            const auto [gap, height] = gapTo(b);
+            return gap >= 0 && gap < height;
+        });
+        if (block != candidates.rend()) {
+            blocks_[*block].push_back(label);
+        } else {
+            candidates.push_back(blocks_.size());
             blocks_.push_back({label});
+        }
     }
 }
 

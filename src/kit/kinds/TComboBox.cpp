@@ -1,5 +1,6 @@
 #include "kit/kinds/TComboBox.h"
 
+#include "kit/look/InstalledFonts.h"
 #include "kit/workarounds/EmptyComboList.h"
 #include "kit/workarounds/TypedTextField.h"
 
@@ -14,7 +15,9 @@ TComboBox::TComboBox(const desc::KindInfo& kind, QWidget* parent) : Windowed<QCo
 {
     setFocusPolicy(Qt::StrongFocus);
     // No completion may change what the user typed.
-    installTypedTextField(*this)->setMaxLength(lengthLimit(0));
+    QLineEdit* field = installTypedTextField(*this);
+    field->setMaxLength(lengthLimit(0));
+    look::drawTypedText(*field);
 }
 
 void TComboBox::applySetting(desc::SettingId id, const desc::Value& v)

@@ -1,11 +1,14 @@
 #include "kit/kinds/TEdit.h"
 
+#include "kit/look/InstalledFonts.h"
+
 namespace quelt {
 
 TEdit::TEdit(const desc::KindInfo& kind, QWidget* parent) : Windowed<QLineEdit>(kind, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::DefaultContextMenu);
+    look::drawTypedText(*this);
 }
 
 void TEdit::applySetting(desc::SettingId id, const desc::Value& v)

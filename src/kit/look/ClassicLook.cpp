@@ -2,6 +2,7 @@
 
 #include "description/Value.h"
 
+#include "kit/look/InstalledFonts.h"
 #include "kit/workarounds/ExtensionArrowIcon.h"
 
 #include <QApplication>
@@ -70,12 +71,16 @@ Fonts& fonts()
     static Fonts f = [] {
         Fonts result;
         result.dense = qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
+        // The embedded faces draw every text of the program's own.
+        const bool handedNone = !embeddedFontsLeftOut && handQtNoInstalledFonts();
         if (!embeddedFontsLeftOut && registered(QStringLiteral(":/fonts/ms_sans_serif.ttf"), kWindowFontName)) {
             result.embedded = true;
             result.windowFamily = kWindowFontName;
             if (result.dense && registered(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"), kStandInFontName))
                 result.standInFamily = kStandInFontName;
         } else {
+            if (handedNone)
+                handQtAllInstalledFonts();
             result.windowFamily = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
         }
         return result;
@@ -177,7 +182,7 @@ void leaveOutEmbeddedFonts() { embeddedFontsLeftOut = true; }
 QFont fontFor(const QString& name, int pixelHeight)
 {
     QString family = fonts().windowFamily;
-    if (name != kWindowFontName && QFontDatabase::hasFamily(name))
+    if (name != kWindowFontName && look::hasFamily(name))
         family = name;
     const bool standIn = family == kWindowFontName && windowFontDrawnByStandIn();
     QFont font(standIn ? fonts().standInFamily : family);

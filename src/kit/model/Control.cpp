@@ -21,8 +21,11 @@ void Control::attach(TForm* form, Control* parent, QString name)
     name_ = std::move(name);
     if (QWidget* w = widget())
         w->setObjectName(name_);
-    if (parent_)
+    if (parent_) {
         parent_->children_.push_back(this);
+        if (isDrawn())
+            parent_->drawnChildren_.push_back(this);
+    }
 }
 
 void Control::setBounds(const QRect& r)
@@ -247,8 +250,9 @@ void Control::resolveReference(desc::SettingId setting, Control*)
 
 void Control::paintDrawnChildren(QPainter& painter, const QRect& exposed) const
 {
-    for (const Control* c : children_) {
-        if (!c->isDrawn() || !c->visible_ || !c->bounds_.intersects(exposed))
+    // The windowed children paint themselves: a repaint walks the drawn ones only.
+    for (const Control* c : drawnChildren_) {
+        if (!c->visible_ || !c->bounds_.intersects(exposed))
             continue;
         painter.save();
         painter.translate(c->bounds_.topLeft());

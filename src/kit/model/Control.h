@@ -151,6 +151,7 @@ private:
     TForm* form_ = nullptr;
     Control* parent_ = nullptr;
     std::vector<Control*> children_;
+    std::vector<Control*> drawnChildren_; // in description order
     std::vector<Control*> tabOrdered_;
     std::optional<std::size_t> tabPlace_;
 

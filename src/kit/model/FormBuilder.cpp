@@ -6,6 +6,7 @@
 #include "kit/accessibility/AccessibleNames.h"
 #include "kit/input/FocusChain.h"
 #include "kit/look/ClassicLook.h"
+#include "kit/look/InstalledFonts.h"
 #include "kit/model/DescriptionSource.h"
 #include "kit/model/Exception.h"
 #include "kit/model/KindFactory.h"
@@ -15,9 +16,27 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace quelt {
+
+namespace {
+
+// A text of the description beyond ASCII may need faces beside the embedded ones.
+void coverTexts(const desc::Value& v)
+{
+    const auto cover = [](const std::string& s) {
+        if (std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            look::coverText(QString::fromStdString(s));
+    };
+    if (v.is(desc::Value::Type::String))
+        cover(v.asString());
+    else if (v.is(desc::Value::Type::StringList))
+        std::for_each(v.asStringList().begin(), v.asStringList().end(), cover);
+}
+
+} // namespace
 
 BuildScale layoutScale(const QFont& windowFont, int textHeight, bool scaled)
 {
@@ -97,6 +116,7 @@ void FormBuilder::applySettings(Control& control, const desc::DescriptionObject&
             continue;
         }
         try {
+            coverTexts(s.value);
             control.applySetting(s.id, s.value);
             // Storing a colour of its own stops the control taking its parent's.
             if (s.id == desc::SettingId::Color && kind.setting(desc::SettingId::ParentColor))
