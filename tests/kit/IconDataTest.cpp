@@ -35,7 +35,7 @@ std::vector<QImage> readByQt(const std::vector<std::uint8_t>& data)
 
 void expectSameAsQt(const std::vector<std::uint8_t>& data)
 {
-    const auto mine = readPaletteIcon(data);
+    const auto mine = workarounds::readPaletteIcon(data);
     ASSERT_TRUE(mine.has_value());
     const std::vector<QImage> qt = readByQt(data);
     ASSERT_EQ(mine->size(), qt.size());
@@ -147,13 +147,13 @@ TEST(IconData, TheWindowIconHoldsTheColourImageOfEachSizeAlone)
     const auto icons = windowIcons();
     ASSERT_EQ(icons.size(), 1u);
     const std::vector<std::uint8_t>& data = *icons.begin();
-    const auto images = readPaletteIcon(data);
+    const auto images = workarounds::readPaletteIcon(data);
     ASSERT_TRUE(images.has_value());
     ASSERT_EQ(images->size(), 3u);
     ASSERT_EQ((*images)[0].size(), QSize(32, 32));
     ASSERT_EQ((*images)[1].size(), QSize(32, 32));
 
-    const QIcon icon = iconFromData(data);
+    const QIcon icon = workarounds::iconFromData(data);
     EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
     EXPECT_EQ(argb(icon.pixmap(QSize(32, 32)).toImage()), argb((*images)[0]));
     EXPECT_EQ(argb(icon.pixmap(QSize(16, 16)).toImage()), argb((*images)[2]));
@@ -186,7 +186,7 @@ TEST(IconData, AScreenWithoutColourTakesTheBlackAndWhiteImageWhereASizeHasOne)
              Case{"no colour, no monochrome image", {grey, colour}, false, {colour}},
          }) {
         SCOPED_TRACE(c.what);
-        const std::vector<QImage> chosen = iconImagesForScreen(c.images, c.colourScreen);
+        const std::vector<QImage> chosen = workarounds::iconImagesForScreen(c.images, c.colourScreen);
         ASSERT_EQ(chosen.size(), c.expected.size());
         for (std::size_t i = 0; i < chosen.size(); ++i)
             EXPECT_EQ(chosen[i], c.expected[i]) << "image " << i;
@@ -215,9 +215,9 @@ TEST(IconData, WhatItDoesNotReadIsLeftToQtsReader)
     beyondPalette[22 + 32] = 3; // the palette of 3 colours, pixels of up to 16
     for (const auto& data : {oneImageIcon(4, 4, 32, 0), oneImageIcon(4, 4, 24, 0), truncated, beyondPalette,
                              std::vector<std::uint8_t>{0, 0, 1, 0, 0, 0}, std::vector<std::uint8_t>{}})
-        EXPECT_FALSE(readPaletteIcon(data).has_value());
+        EXPECT_FALSE(workarounds::readPaletteIcon(data).has_value());
     // True colour is Qt's to read: the icon still has its image.
-    const QIcon icon = iconFromData(oneImageIcon(4, 4, 32, 0));
+    const QIcon icon = workarounds::iconFromData(oneImageIcon(4, 4, 32, 0));
     EXPECT_FALSE(icon.isNull());
     EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(4, 4)});
 }

@@ -114,7 +114,7 @@ std::string xFault(const Environment& env, std::chrono::milliseconds deadline, s
             xcb_connection_t* connection = xcb_connect(display.c_str(), &screen);
             XAnswer a{xcb_connection_has_error(connection), {}};
             if (!a.error)
-                a.visual = deepVisualForShallowScreen(connection, screen);
+                a.visual = workarounds::deepVisualForShallowScreen(connection, screen);
             xcb_disconnect(connection);
             return a;
         },

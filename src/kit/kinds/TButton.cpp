@@ -11,7 +11,7 @@ TButton::TButton(const desc::KindInfo& kind, QWidget* parent) : ButtonLike<QPush
     // Nothing beneath shows through the edge the style leaves unpainted.
     setAutoFillBackground(true);
     // Enter is the key router's; the default look comes and goes with the focus.
-    showAsDefault(*this, false);
+    workarounds::showAsDefault(*this, false);
     connect(this, &QPushButton::clicked, this, [this] { clicked(); });
 }
 
@@ -29,7 +29,7 @@ void TButton::applySetting(desc::SettingId id, const desc::Value& v)
     case desc::SettingId::ModalResult: modalResult_ = int(v.asInteger()); return;
     case desc::SettingId::Default:
         default_ = v.asBoolean();
-        showAsDefault(*this, default_ || hasFocus());
+        workarounds::showAsDefault(*this, default_ || hasFocus());
         return;
     case desc::SettingId::Cancel: cancel_ = v.asBoolean(); return;
     default: ButtonLike::applySetting(id, v);
@@ -47,7 +47,7 @@ void TButton::bindEvent(desc::SettingId event, Handler handler)
 // The focused button is drawn as the default button.
 void TButton::focusInEvent(QFocusEvent* e)
 {
-    showAsDefault(*this, true);
+    workarounds::showAsDefault(*this, true);
     QPushButton::focusInEvent(e);
 }
 
@@ -56,7 +56,7 @@ void TButton::focusOutEvent(QFocusEvent* e)
     // Outside a QDialog, Qt takes the default look from an auto-default button
     // that loses the focus: the window's default button takes it back after.
     QPushButton::focusOutEvent(e);
-    showAsDefault(*this, default_);
+    workarounds::showAsDefault(*this, default_);
 }
 
 } // namespace quelt

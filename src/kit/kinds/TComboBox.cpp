@@ -15,7 +15,7 @@ TComboBox::TComboBox(const desc::KindInfo& kind, QWidget* parent) : Windowed<QCo
 {
     setFocusPolicy(Qt::StrongFocus);
     // No completion may change what the user typed.
-    QLineEdit* field = installTypedTextField(*this);
+    QLineEdit* field = workarounds::installTypedTextField(*this);
     field->setMaxLength(lengthLimit(0));
     look::drawTypedText(*field);
 }
@@ -73,7 +73,7 @@ void TComboBox::showPopup()
         return;
     }
     if (!emptyList_)
-        emptyList_ = new EmptyComboList(this);
+        emptyList_ = new workarounds::EmptyComboList(this);
     emptyList_->openBelow(*this);
 }
 

@@ -4,9 +4,11 @@
 
 #include <QComboBox>
 
-namespace quelt {
-
+namespace quelt::workarounds {
 class EmptyComboList;
+}
+
+namespace quelt {
 
 // An edit field with a drop-down list (csDropDown). No item is selected at
 // first; picking an item puts its text into the field; typed text stays
@@ -45,7 +47,7 @@ private:
     QString text_;
     bool sorted_ = false;
     int dropDownCount_ = 8;
-    EmptyComboList* emptyList_ = nullptr;
+    workarounds::EmptyComboList* emptyList_ = nullptr;
     bool focusMoving_ = false;
 };
 

@@ -96,7 +96,7 @@ void FormBuilder::build(const DescriptionSource& source, const std::string& clas
 
 void FormBuilder::showIfVisible()
 {
-    deferredPolish::drop();
+    workarounds::deferredPolish::drop();
     if (form_.visibleAtBuild_)
         form_.Show();
 }

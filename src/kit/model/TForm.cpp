@@ -71,7 +71,7 @@ Application& ownedBy(Application* owner)
 } // namespace
 
 TForm::TForm(Application* owner)
-    : QWidget(deferredPolish::before(nullptr), Qt::Window)
+    : QWidget(workarounds::deferredPolish::before(nullptr), Qt::Window)
     , Control(desc::kindInfo(desc::KindId::Form))
     , owner_(ownedBy(owner))
 {
@@ -206,7 +206,7 @@ void TForm::realise(const BuildScale& scale)
     setWindowTitle(caption_);
     // A dialog frame shows no icon.
     if (borderStyle_ != BorderStyle::Dialog && !iconData_.empty())
-        setWindowIcon(iconFromData(iconData_));
+        setWindowIcon(workarounds::iconFromData(iconData_));
     setFont(controlFont());
     QPalette p = palette();
     bool inherited = true;

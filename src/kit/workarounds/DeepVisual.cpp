@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace quelt {
+namespace quelt::workarounds {
 
 std::string deepVisualForShallowScreen(xcb_connection_t* connection, int screenNumber)
 {
@@ -34,4 +34,4 @@ std::string deepVisualForShallowScreen(xcb_connection_t* connection, int screenN
     return visual;
 }
 
-} // namespace quelt
+} // namespace quelt::workarounds

@@ -4,7 +4,7 @@
 
 struct xcb_connection_t;
 
-namespace quelt {
+namespace quelt::workarounds {
 
 // On an X screen of fewer than 24 bits Qt 6.4 draws one-bit glyphs (the
 // window font's bitmap face, and any unsmoothed text) into its 16-bit backing
@@ -17,4 +17,4 @@ namespace quelt {
 // bits or more or no such visual exists.
 std::string deepVisualForShallowScreen(xcb_connection_t* connection, int screenNumber);
 
-} // namespace quelt
+} // namespace quelt::workarounds

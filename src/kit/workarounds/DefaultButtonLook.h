@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-namespace quelt {
+namespace quelt::workarounds {
 
 // Qt's Windows style frames a push button in black as the default button
 // only when it is default and auto-default, and insets the bevel of every
@@ -16,4 +16,4 @@ inline void showAsDefault(QPushButton& button, bool on)
     button.setDefault(on);
 }
 
-} // namespace quelt
+} // namespace quelt::workarounds

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace quelt {
+namespace quelt::workarounds {
 
 // Qt posts a polish request for every new widget, handled at the next pass
 // of the event loop; a widget also polishes when it first shows, which is the
@@ -25,4 +25,4 @@ inline void drop() { QCoreApplication::removePostedEvents(nullptr, QEvent::Polis
 
 } // namespace deferredPolish
 
-} // namespace quelt
+} // namespace quelt::workarounds

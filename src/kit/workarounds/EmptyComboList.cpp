@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-namespace quelt {
+namespace quelt::workarounds {
 
 EmptyComboList::EmptyComboList(QWidget* owner) : QWidget(owner, Qt::Popup)
 {
@@ -38,4 +38,4 @@ void EmptyComboList::keyPressEvent(QKeyEvent* e)
     }
 }
 
-} // namespace quelt
+} // namespace quelt::workarounds

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace quelt {
+namespace quelt::workarounds {
 
 // Qt opens no list for a combo box without items (QComboBox::showPopup
 // returns at once); the kind opens this instead: one empty row, nothing to
@@ -20,4 +20,4 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-} // namespace quelt
+} // namespace quelt::workarounds

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace quelt {
+namespace quelt::workarounds {
 
 namespace {
 
@@ -184,4 +184,4 @@ QIcon iconFromData(const std::vector<std::uint8_t>& data)
     return icon;
 }
 
-} // namespace quelt
+} // namespace quelt::workarounds

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace quelt {
+namespace quelt::workarounds {
 
 // The images of icon data in the .ico format, as Qt's reader gives them, for
 // the images kept as palette bitmaps (1, 4 or 8 bits) with a transparency
@@ -24,4 +24,4 @@ std::vector<QImage> iconImagesForScreen(const std::vector<QImage>& images, bool 
 // holding the images iconImagesForScreen picks for the primary screen.
 QIcon iconFromData(const std::vector<std::uint8_t>& data);
 
-} // namespace quelt
+} // namespace quelt::workarounds

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
-namespace quelt {
+namespace quelt::workarounds {
 
 namespace {
 
@@ -41,4 +41,4 @@ QLineEdit* installTypedTextField(QComboBox& combo)
     return field;
 }
 
-} // namespace quelt
+} // namespace quelt::workarounds

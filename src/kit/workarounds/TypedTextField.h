@@ -3,7 +3,7 @@
 class QComboBox;
 class QLineEdit;
 
-namespace quelt {
+namespace quelt::workarounds {
 
 // Makes a combo box editable with a field whose text only the user changes.
 // QComboBox::setEditable() would build the drop-down list at once (it is
@@ -12,4 +12,4 @@ namespace quelt {
 // would change what the user typed. Returns the field.
 QLineEdit* installTypedTextField(QComboBox& combo);
 
-} // namespace quelt
+} // namespace quelt::workarounds
