@@ -168,11 +168,10 @@ std::string waylandFault(const Environment& env, std::chrono::milliseconds deadl
         const std::uint32_t sync[3] = {1, 12u << 16, 2};
         pollfd answer{fd, POLLIN, 0};
         char reply[8];
-        if (send(fd, sync, sizeof sync, MSG_NOSIGNAL) != ssize_t(sizeof sync))
-            fault = named + " closed the connection.";
-        else if (poll(&answer, 1, int(deadline.count())) == 0)
+        const bool sent = send(fd, sync, sizeof sync, MSG_NOSIGNAL) == ssize_t(sizeof sync);
+        if (sent && poll(&answer, 1, int(deadline.count())) == 0)
             fault = named + " took the connection but did not answer within " + seconds(deadline) + ".";
-        else if (recv(fd, reply, sizeof reply, 0) <= 0)
+        else if (!sent || recv(fd, reply, sizeof reply, 0) <= 0)
             fault = named + " closed the connection.";
     }
     close(fd);
