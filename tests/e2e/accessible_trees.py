@@ -48,7 +48,8 @@ def combo(name, text):
 
 
 def page(name, *children):
-    return node("panel", name, *children)
+    # Its tab names it; a reader passes over it.
+    return node("filler", name, *children)
 
 
 def grid(name, rows, columns, selected=(), focused=None):
