@@ -48,7 +48,8 @@ def combo(name, text):
 
 
 def page(name, *children):
-    return node("panel", name, *children)
+    # Its tab names it; a reader passes over it.
+    return node("filler", name, *children)
 
 
 def grid(name, rows, columns, selected=(), focused=None):
@@ -171,6 +172,9 @@ GRAPHICS = paged_dialog(
              # Listed bottom-up by the description, read top-down.
              paragraph(*TIPS_OPTIONS)),
         page("Windowed Mode",
+             # A frame without a caption that the arrows reach, named by the boxes over it.
+             frame("Don't resize the window automatically, "
+                   "Remember the size and position of the window when restarting"),
              check("Don't resize the window automatically"),
              check("Remember the size and position of the window when restarting"),
              paragraph(*TIPS_WINDOWED)),
@@ -182,6 +186,8 @@ GRAPHICS = paged_dialog(
         page("Advanced",
              # Covered by the frame and the check box over it, but a control of its own.
              check("Don't resize the window automatically"),
+             frame("Don't resize the window automatically, Limit Maximum Speed (no effect on slow machines), "
+                   "Enable Gouraud Textured Polygons (slower, better quality)"),
              check("Limit Maximum Speed (no effect on slow machines)"),
              check("Enable Gouraud Textured Polygons (slower, better quality)"),
              paragraph(*TIPS_OPTIONS)),
@@ -210,6 +216,7 @@ SOUND = paged_dialog(
              check("Enable Sound effects and music", "checked"),
              check("Enable CD music (redbook audio)", "checked"),
              frame("Quality"),
+             frame("Mono, Stereo"),
              radio("Mono"),
              radio("Stereo", "checked"),
              frame("Rate"),

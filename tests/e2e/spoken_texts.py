@@ -38,6 +38,7 @@ def tab(*says, never=()):
 
 
 MAIN_FRAME = "quelt! 1.00 frame"
+TIPS = "Performance Tips"
 CLOSED = step(CLOSE, MAIN_FRAME)
 OK_CANCEL = (tab("OK push button"), tab("Cancel push button"))
 
@@ -97,6 +98,8 @@ MEMORY_CARDS = Spoken("quelt MemoryCard Manager", ("alt+m", "Down", "Return"), (
     tab("Saves on the memory card", "table with 5 rows 3 columns", "row 1, column 1"),
     step(("Down",), "row 2, column 1"),
     step(("Right",), "row 2, column 2"),
+    # A block, as the cursor extends it.
+    step(("shift+Down",), "row 3, column 2, 2 cells selected"),
     tab("OK push button", never=("row",)),
     tab("Cancel push button"),
     tab("Card Slot 1 page tab"),
@@ -107,12 +110,20 @@ SOUND = Spoken("quelt Sound Settings", ("alt+s", "s"), (
     step(OPEN, "quelt Sound Settings dialog", "Performance Tips:", "in audio quality.", "General page tab"),
     tab("Enable Sound effects and music check box checked"),
     tab("Enable CD music (redbook audio) check box checked"),
-    tab("Stereo", "selected radio button"),
+    # With the frame they lie in, though they are the page's own.
+    tab("Quality", "Stereo", "selected radio button"),
     # The box's name first, its value once.
     tab("Rate editable combo box", "11025 Hz", never=("selected",)),
-    tab("8-Bit Samples", "selected radio button"),
+    tab("Quality", "8-Bit Samples", "selected radio button"),
     *OK_CANCEL,
     tab("General page tab"),
+    # The tip was read with the window: not again on entering its page.
+    tab("Enable Sound effects and music check box checked", never=(TIPS,)),
+    tab("Enable CD music (redbook audio) check box checked"),
+    tab("Stereo", "selected radio button"),
+    step(("Up",), "Mono", "selected radio button"),
+    # The frame without a caption that the arrows reach, by what lies in it.
+    step(("Up",), "Mono, Stereo panel"),
     CLOSED,
 ))
 
@@ -125,6 +136,7 @@ MOTION_VIDEO = Spoken("quelt Motion Video Settings", ("alt+s", "m"), (
     tab("8-Bit Samples", "selected radio button"),
     *OK_CANCEL,
     tab("General page tab"),
+    tab("Video Settings panel", "Black White Only", never=(TIPS,)),
     CLOSED,
 ))
 

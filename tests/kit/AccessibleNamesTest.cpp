@@ -8,6 +8,7 @@
 #include "kit/model/FormBuilder.h"
 #include "kit/model/TForm.h"
 
+#include <QAccessible>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -210,6 +211,118 @@ TEST(AccessibleNames, FramesAreFoundWhereverTheyLieAndOfEqualOnesTheFirstNames)
     for (int i = 0; i < 80; ++i)
         EXPECT_EQ(form.get("BoxEdit" + std::to_string(i))->widget()->accessibleName().toStdString(),
                   "Box" + std::to_string(i));
+}
+
+// Radio buttons of the window placed over frames (Mono, Stereo over Plain,
+// within Quality), inside a frame without a caption within Quality (Eight),
+// and in a frame without a caption alone (Loose); frames without captions
+// beside controls (Plain, Holder) and among frames only (Nested).
+const char* const kGroupObjects[] = {"Quality", "Plain",   "Mono",   "Stereo", "Holder",
+                                     "Eight",   "Outside", "Nested", "Loose"};
+
+const std::string kGroups = formHeader("Probe", "TProbe", "  ClientWidth = 600\n  ClientHeight = 420\n") + R"(
+  object Quality: TGroupBox
+    Left = 8
+    Top = 8
+    Width = 300
+    Height = 120
+    Caption = 'Quality'
+  end
+  object Plain: TRadioGroup
+    Left = 16
+    Top = 24
+    Width = 100
+    Height = 60
+  end
+  object Mono: TRadioButton
+    Left = 24
+    Top = 32
+    Width = 80
+    Height = 17
+    Caption = '&Mono'
+  end
+  object Stereo: TRadioButton
+    Left = 24
+    Top = 56
+    Width = 80
+    Height = 17
+    Caption = 'Stereo'
+  end
+  object Holder: TGroupBox
+    Left = 130
+    Top = 24
+    Width = 150
+    Height = 60
+    object Eight: TRadioButton
+      Left = 8
+      Top = 16
+      Width = 100
+      Height = 17
+      Caption = '8-Bit'
+    end
+  end
+  object Outside: TGroupBox
+    Left = 8
+    Top = 200
+    Width = 300
+    Height = 120
+    object Nested: TGroupBox
+      Left = 8
+      Top = 16
+      Width = 200
+      Height = 80
+      object Loose: TRadioButton
+        Left = 8
+        Top = 16
+        Width = 100
+        Height = 17
+        Caption = 'Loose'
+      end
+    end
+  end
+end
+)";
+
+TEST(AccessibleNames, RadioButtonsAreLabelledByTheCaptionedFrameTheyLieIn)
+{
+    Descriptions d(app(), {{"TProbe", kGroups}});
+    ProbeForm form(&app(), {"TProbe", {std::begin(kGroupObjects), std::end(kGroupObjects)}, {}});
+    const auto labels = [&](const char* name) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form.get(name)->widget());
+        std::vector<std::string> out;
+        for (const auto& [target, relation] : iface->relations(QAccessible::Label))
+            out.push_back(target->text(QAccessible::Name).toStdString());
+        return out;
+    };
+    const std::vector<std::string> quality{"Quality"};
+    EXPECT_EQ(labels("Mono"), quality) << "over a frame without a caption, within Quality";
+    EXPECT_EQ(labels("Stereo"), quality);
+    EXPECT_EQ(labels("Eight"), quality) << "in a frame without a caption, within Quality";
+    EXPECT_TRUE(labels("Loose").empty()) << "no frame around it has a caption";
+    EXPECT_TRUE(
+        QAccessible::queryAccessibleInterface(form.get("Quality")->widget())->relations(QAccessible::Label).isEmpty());
+}
+
+TEST(AccessibleNames, FramesWithoutACaptionBesideControlsAreNamedByWhatLiesInThem)
+{
+    Descriptions d(app(), {{"TProbe", kGroups}});
+    ProbeForm form(&app(), {"TProbe", {std::begin(kGroupObjects), std::end(kGroupObjects)}, {}});
+    const auto name = [&](const char* object) {
+        return QAccessible::queryAccessibleInterface(form.get(object)->widget())->text(QAccessible::Name).toStdString();
+    };
+    struct Case {
+        const char* frame;
+        const char* name;
+    } cases[] = {
+        {"Plain", "Mono, Stereo"}, // what lies over it, in order, without the mnemonic's "&"
+        {"Quality", "Quality"},    // its caption
+        {"Holder", ""},            // its own buttons are read as the focus enters them
+        {"Outside", ""},           // the arrow keys never reach it: no control beside it
+        {"Nested", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(name(c.frame), c.name) << c.frame;
+    EXPECT_TRUE(form.get("Plain")->mnemonicCaption().isEmpty()) << "the caption stays empty";
 }
 
 } // namespace

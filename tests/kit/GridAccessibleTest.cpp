@@ -226,6 +226,25 @@ TEST(GridAccessible, ACellDescribesItsPlaceCountedFromTheFirstCellThatIsNotFixed
     }
 }
 
+// The bridge offers no selection: the current cell tells how many cells a
+// block holds, and the others only their place.
+TEST(GridAccessible, TheCurrentCellOfABlockTellsItsSize)
+{
+    auto form = buildGrid(kKeysGrid);
+    TStringGrid* grid = show(*form);
+    tabToGrid(grid);
+    const auto describe = [&](int col, int row) {
+        return cellOf(grid, col, row)->text(QAccessible::Description).toStdString();
+    };
+    EXPECT_EQ(describe(1, 1), "row 1, column 1") << "one cell selected";
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(describe(2, 2), "row 2, column 2, 4 cells selected");
+    EXPECT_EQ(describe(1, 1), "row 1, column 1") << "not the current cell";
+    press(Qt::Key_Down);
+    EXPECT_EQ(describe(2, 3), "row 3, column 2");
+}
+
 // What the grid announced: the event's type and the cell it names, (-1, -1) for the table.
 struct Heard {
     QAccessible::Event type;

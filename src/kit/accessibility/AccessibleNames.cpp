@@ -7,10 +7,12 @@
 #include "kit/model/Control.h"
 #include "kit/model/TForm.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace quelt {
@@ -34,15 +36,24 @@ Placement placementOf(const Control& c)
     return p;
 }
 
-void collect(Control& c, std::vector<Control*>& fields, std::vector<const TGroupBox*>& frames)
+// The controls of a window that frames name or relate to, in description order.
+struct Framed {
+    std::vector<Control*> fields;
+    std::vector<Control*> captioned; // buttons, boxes and radio buttons
+    std::vector<TGroupBox*> frames;
+};
+
+void collect(Control& c, Framed& out)
 {
     for (Control* child : c.childControls()) {
         const desc::KindId kind = child->kindId();
         if (kind == desc::KindId::ComboBox || kind == desc::KindId::Edit || kind == desc::KindId::StringGrid)
-            fields.push_back(child);
-        else if (auto* frame = isFrame(*child) ? dynamic_cast<const TGroupBox*>(child) : nullptr)
-            frames.push_back(frame);
-        collect(*child, fields, frames);
+            out.fields.push_back(child);
+        else if (auto* frame = isFrame(*child) ? dynamic_cast<TGroupBox*>(child) : nullptr)
+            out.frames.push_back(frame);
+        else if (kind != desc::KindId::Label && !shownCaption(child->mnemonicCaption()).trimmed().isEmpty())
+            out.captioned.push_back(child);
+        collect(*child, out);
     }
 }
 
@@ -51,13 +62,13 @@ void collect(Control& c, std::vector<Control*>& fields, std::vector<const TGroup
 class FrameIndex {
 public:
     // Few fields and frames are compared each with each, sparing the grid.
-    FrameIndex(const std::vector<const TGroupBox*>& frames, std::size_t fields)
-        : few_(fields * frames.size() <= kFewPairs)
+    FrameIndex(const std::vector<TGroupBox*>& frames, std::size_t fields) : few_(fields * frames.size() <= kFewPairs)
     {
         placed_.reserve(frames.size());
-        for (const TGroupBox* frame : frames) {
+        for (TGroupBox* frame : frames) {
             const Placement at = placementOf(*frame);
             const int index = int(placed_.size());
+            indexOf_.emplace(frame, index);
             placed_.push_back({frame, at, at.bounds.width() * at.bounds.height()});
             if (few_)
                 continue;
@@ -75,13 +86,18 @@ public:
         }
     }
 
-    // The smallest frame of the field's page that holds it whole; of equal
-    // ones the first in description order.
-    const TGroupBox* innermostAround(const Placement& field) const
+    // The smallest frame of the control's page that holds it whole; of equal
+    // ones the first in description order. Given a frame of the index, the
+    // one around it: larger, or as large and later.
+    TGroupBox* innermostAround(const Placement& field, TGroupBox* inside = nullptr) const
     {
+        const auto at = inside ? indexOf_.find(inside) : indexOf_.end();
+        const Placed* within = at != indexOf_.end() ? &placed_[std::size_t(at->second)] : nullptr;
         const Placed* best = nullptr;
         auto consider = [&](int index) {
             const Placed& f = placed_[std::size_t(index)];
+            if (within && (f.area < within->area || (f.area == within->area && &f <= within)))
+                return;
             if (f.at.space == field.space && f.at.bounds.contains(field.bounds) &&
                 (!best || f.area < best->area || (f.area == best->area && &f < best)))
                 best = &f;
@@ -107,7 +123,7 @@ private:
     static int cell(int v) { return v >= 0 ? v / kCell : -((-v + kCell - 1) / kCell); }
 
     struct Placed {
-        const TGroupBox* frame;
+        TGroupBox* frame;
         Placement at;
         int area;
     };
@@ -126,24 +142,76 @@ private:
     const bool few_;
     std::vector<Placed> placed_;
     std::vector<int> large_;
+    std::unordered_map<TGroupBox*, int> indexOf_;
     std::unordered_map<Key, std::vector<int>, KeyHash> cells_;
 };
 
-void nameFieldsByFrames(TForm& form)
+// The frames around a control, innermost first.
+template <class Visit>
+void forFramesAround(const FrameIndex& index, const Control& c, Visit visit)
 {
-    std::vector<Control*> fields;
-    std::vector<const TGroupBox*> frames;
-    collect(form, fields, frames);
-    if (fields.empty() || frames.empty())
+    const Placement at = placementOf(c);
+    for (TGroupBox* f = index.innermostAround(at); f; f = index.innermostAround(at, f))
+        if (!visit(*f))
+            return;
+}
+
+// A frame that the arrow keys can reach: one beside controls that take the focus.
+bool reachedByArrows(const TGroupBox& frame)
+{
+    const Control* parent = frame.parentControl();
+    if (!parent)
+        return false;
+    const auto& siblings = parent->childControls();
+    return std::any_of(siblings.begin(), siblings.end(),
+                       [](const Control* c) { return c->kindId() != desc::KindId::Label && !isFrame(*c); });
+}
+
+void nameByFrames(TForm& form)
+{
+    Framed framed;
+    collect(form, framed);
+    if (framed.frames.empty())
         return;
-    const FrameIndex index(frames, fields.size());
-    for (Control* field : fields) {
+    const FrameIndex index(framed.frames, framed.fields.size() + framed.captioned.size());
+    for (Control* field : framed.fields) {
         QWidget* w = field->widget();
         if (!w || !w->accessibleName().isEmpty())
             continue;
         // A frame without a caption names nothing; the window names such a field by its purpose.
-        if (const TGroupBox* innermost = index.innermostAround(placementOf(*field)))
+        if (TGroupBox* innermost = index.innermostAround(placementOf(*field)))
             w->setAccessibleName(shownCaption(innermost->caption()));
+    }
+    // A frame without a caption that the arrow keys can focus is named by
+    // the captions of what lies in it, else a reader says only its role.
+    // One whose own controls take the focus would be said with each of them.
+    std::unordered_map<TGroupBox*, QStringList> held;
+    std::unordered_set<const Control*> holdingOwn;
+    for (Control* c : framed.captioned) {
+        for (const Control* p = c->parentControl(); p && isFrame(*p) && holdingOwn.insert(p).second;)
+            p = p->parentControl();
+        forFramesAround(index, *c, [&](TGroupBox& f) {
+            if (f.caption().isEmpty())
+                held[&f].push_back(shownCaption(c->mnemonicCaption()).trimmed());
+            return true;
+        });
+        // A radio button is labelled by the captioned frame it lies in,
+        // which a reader says as its group: the descriptions place some
+        // over a frame as the page's children.
+        if (c->kindId() == desc::KindId::RadioButton && c->widget())
+            forFramesAround(index, *c, [&](TGroupBox& f) {
+                if (f.caption().isEmpty())
+                    return true;
+                setGroupLabel(*c->widget(), *f.widget());
+                return false;
+            });
+    }
+    for (TGroupBox* frame : framed.frames) {
+        const auto names = held.find(frame);
+        QWidget* w = frame->widget();
+        if (names != held.end() && w && w->accessibleName().isEmpty() && !holdingOwn.count(frame) &&
+            reachedByArrows(*frame))
+            w->setAccessibleName(names->second.join(QStringLiteral(", ")));
     }
 }
 
@@ -151,7 +219,7 @@ void nameFieldsByFrames(TForm& form)
 
 void nameForAssistiveTechnology(TForm& form, const std::vector<PurposeName>& purposes)
 {
-    nameFieldsByFrames(form);
+    nameByFrames(form);
     for (const PurposeName& p : purposes)
         if (Control* c = p.control(); c && c->widget())
             c->widget()->setAccessibleName(p.name);

@@ -21,7 +21,10 @@ struct PurposeName {
 // Names the controls of a built window for assistive technology, a step of
 // the build: first each edit field, combo box and grid by the caption of the
 // frame it sits in (the innermost frame whose bounds hold it, on the same
-// page), a field that has a name already keeping it; then each control of
+// page), a field that has a name already keeping it; each radio button
+// labelled by the innermost captioned frame around it; each frame without a
+// caption that the arrow keys reach, and that holds no captioned control of
+// its own, by the captions of the controls lying in it; then each control of
 // `purposes` by its purpose, over any name it has.
 void nameForAssistiveTechnology(TForm& form, const std::vector<PurposeName>& purposes);
 

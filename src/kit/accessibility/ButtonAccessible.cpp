@@ -9,7 +9,32 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <unordered_map>
+
 namespace quelt {
+
+namespace {
+
+// Buttons and the frames that label them; a button leaves as it goes.
+std::unordered_map<const QObject*, QPointer<QWidget>>& groupLabels()
+{
+    static std::unordered_map<const QObject*, QPointer<QWidget>> labels;
+    return labels;
+}
+
+} // namespace
+
+void setGroupLabel(QWidget& button, QWidget& frame)
+{
+    if (groupLabels().insert_or_assign(&button, &frame).second)
+        QObject::connect(&button, &QObject::destroyed, [](QObject* gone) { groupLabels().erase(gone); });
+}
+
+QWidget* groupLabel(const QWidget& button)
+{
+    const auto it = groupLabels().find(&button);
+    return it == groupLabels().end() ? nullptr : it->second.data();
+}
 
 bool GuardedWidgetAccessible::refused() const { return !takesInput(*widget()); }
 
@@ -48,6 +73,16 @@ QAccessible::State ButtonAccessible::state() const
         s.defaultButton = push->isDefault();
     }
     return s;
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+ButtonAccessible::relations(QAccessible::Relation match) const
+{
+    auto out = QAccessibleWidget::relations(match);
+    if (QWidget* frame = groupLabel(*button_); frame && (match & QAccessible::Label))
+        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(frame))
+            out.push_back({iface, QAccessible::Label});
+    return out;
 }
 
 QStringList ButtonAccessible::actionNames() const

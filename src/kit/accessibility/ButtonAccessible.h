@@ -31,6 +31,7 @@ public:
 
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override;
     QStringList actionNames() const override;
     void doAction(const QString& name) override;
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -39,5 +40,10 @@ private:
     QAbstractButton* button_;
     Control* control_;
 };
+
+// The frame that labels a radio button as its group, a step of the window's
+// build (AccessibleNames.h); null if none.
+void setGroupLabel(QWidget& button, QWidget& frame);
+QWidget* groupLabel(const QWidget& button);
 
 } // namespace quelt

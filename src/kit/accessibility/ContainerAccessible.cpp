@@ -114,11 +114,12 @@ int ContainerAccessible::indexOfChild(const QAccessibleInterface* child) const
 
 QString ContainerAccessible::text(QAccessible::Text t) const
 {
-    // A frame is named by its caption, a page by its tab's text.
+    // A frame is named by its caption (or what the build named it), a page by its tab's text.
     if (t == QAccessible::Name && !dynamic_cast<const TForm*>(owner_)) {
         if (auto* page = dynamic_cast<const TTabSheet*>(owner_))
             return page->caption();
-        return shownCaption(owner_->mnemonicCaption());
+        const QString given = widget()->accessibleName();
+        return given.isEmpty() ? shownCaption(owner_->mnemonicCaption()) : given;
     }
     return QAccessibleWidget::text(t);
 }

@@ -43,11 +43,16 @@ public:
             return grid_->cell(col_, row_);
         // Where the cursor is, counted as a user counts the cells: readers
         // find no place of a cell over AT-SPI, and an empty cell says nothing else.
-        if (t == QAccessible::Description && !grid_->isFixed(col_, row_))
-            return QStringLiteral("row %1, column %2")
-                .arg(row_ - grid_->fixedRows() + 1)
-                .arg(col_ - grid_->fixedCols() + 1);
-        return {};
+        if (t != QAccessible::Description || grid_->isFixed(col_, row_))
+            return {};
+        QString place =
+            QStringLiteral("row %1, column %2").arg(row_ - grid_->fixedRows() + 1).arg(col_ - grid_->fixedCols() + 1);
+        // A block: the bridge has no selection to offer, and a reader says
+        // the current cell as the cursor extends it.
+        const QRect s = grid_->selection();
+        if (s.width() * s.height() > 1 && grid_->currentCell() == QPoint(col_, row_))
+            place += QStringLiteral(", %1 cells selected").arg(s.width() * s.height());
+        return place;
     }
     void setText(QAccessible::Text, const QString&) override {} // cells are never edited
     QRect rect() const override

@@ -109,9 +109,11 @@ QAccessibleInterface* widgetInterface(QWidget* widget)
     }
     if (!owner)
         return nullptr;
-    const QAccessible::Role role = owner->family() == desc::Family::Form       ? QAccessible::Client
-                                   : owner->kindId() == desc::KindId::TabSheet ? QAccessible::Pane
-                                                                               : QAccessible::Grouping;
+    // A page is a filler too: its tab names it, and a reader that took it
+    // for a group would read its texts again each time the focus enters it;
+    // they are read with the window, and when asked for.
+    const bool filler = owner->family() == desc::Family::Form || owner->kindId() == desc::KindId::TabSheet;
+    const QAccessible::Role role = filler ? QAccessible::Client : QAccessible::Grouping;
     return new ContainerAccessible(widget, owner, role);
 }
 
