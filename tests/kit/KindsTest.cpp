@@ -10,6 +10,7 @@
 #include "kit/kinds/TEdit.h"
 #include "kit/kinds/TGroupBox.h"
 #include "kit/kinds/TLabel.h"
+#include "kit/kinds/TMenuItem.h"
 #include "kit/kinds/TPageControl.h"
 #include "kit/kinds/TRadioButton.h"
 #include "kit/kinds/TRadioGroup.h"
@@ -20,15 +21,20 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFontMetrics>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 using namespace quelt;
 using namespace quelt::test;
@@ -525,6 +531,49 @@ TEST(KindsBitBtn, NeitherAGlyphNorAMenuBarLoadsAnImagePlugin)
                       obj("Bit", "TBitBtn", "Caption = 'OK'\n" + glyph));
     EXPECT_FALSE(imagePluginsMapped());
     EXPECT_FALSE(form->get<TBitBtn>("Bit")->icon().isNull());
+}
+
+// Qt links the focus window to the application's focus handling at each
+// activation; the menu's window must not keep a link once it has closed.
+TEST(KindsMenuItem, AMenuOpenedAndClosedLeavesNoFocusLinkOfItsWindowBehind)
+{
+    auto form =
+        build(obj("Menu", "TMainMenu",
+                  obj("File", "TMenuItem", "Caption = '&File'\n" + obj("Open", "TMenuItem", "Caption = '&Open'\n"))),
+              {}, "  ClientWidth = 400\n  ClientHeight = 300\n  Menu = Menu\n");
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    settle();
+    auto* title = form->get<TMenuItem>("File");
+    QMenuBar* bar = form->menuBar();
+    ASSERT_TRUE(bar);
+    for (const char* way : {"the entry chosen", "Escape", "the entry chosen", "Escape"}) {
+        SCOPED_TRACE(way);
+        clickAt(bar, bar->actionGeometry(title->action()).center());
+        settle();
+        QMenu* menu = title->existingSubMenu();
+        ASSERT_TRUE(menu && menu->isVisible());
+        if (std::string_view(way) == "Escape") {
+            press(Qt::Key_Escape);
+            settle();
+            press(Qt::Key_Escape);
+        } else {
+            clickAt(menu, menu->actionGeometry(form->get<TMenuItem>("Open")->action()).center());
+        }
+        settle();
+        ASSERT_FALSE(menu->isVisible());
+    }
+    ASSERT_EQ(QGuiApplication::focusWindow(), form->windowHandle());
+    QWindow* menuWindow = title->existingSubMenu()->windowHandle();
+    ASSERT_TRUE(menuWindow);
+    // Qt's own link, by the names Qt makes it with: disconnecting tells whether one is left.
+    EXPECT_FALSE(QObject::disconnect(menuWindow, SIGNAL(focusObjectChanged(QObject*)), qApp,
+                                     SLOT(_q_updateFocusObject(QObject*))));
+    // The window that has the focus keeps its one.
+    EXPECT_TRUE(QObject::disconnect(form->windowHandle(), SIGNAL(focusObjectChanged(QObject*)), qApp,
+                                    SLOT(_q_updateFocusObject(QObject*))));
+    QObject::connect(form->windowHandle(), SIGNAL(focusObjectChanged(QObject*)), qApp,
+                     SLOT(_q_updateFocusObject(QObject*)));
 }
 
 TEST(KindsBitBtn, TheMenuBarsExtensionArrowIsQtsOwn)

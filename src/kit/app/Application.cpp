@@ -14,6 +14,7 @@
 #include "kit/model/TForm.h"
 #include "kit/windowing/DrawnFrame.h"
 #include "kit/windowing/SessionEndWatcher.h"
+#include "kit/workarounds/FocusWindowLinks.h"
 #include "kit/workarounds/NoSiblingSearch.h"
 
 #include <QEvent>
@@ -96,6 +97,7 @@ Application::Application(char* argv0)
     setQuitOnLastWindowClosed(false);
     look::install(*this);
     workarounds::noOpaqueSiblingSearch();
+    workarounds::dropLinksOfWindowsLeft();
     useDrawnClassicFrame();
     installAccessibility();
     installEventFilter(keyRouter_.get());
