@@ -223,6 +223,26 @@ class ModalShowingChecks:
                         d.run("wmctrl", "-i", "-r", "0x%x" % main, "-b", "remove,maximized_vert,maximized_horz")
                         wait_until(lambda: not MAXIMIZED & d.wm_state(main), message="the window back from maximised")
 
+    def test_a_main_window_maximised_before_the_showing_stays_so(self):
+        d = self.display
+        with self.program_run() as program:
+            main = self.show_main(program)
+            d.run("wmctrl", "-i", "-r", "0x%x" % main, "-b", "add,maximized_vert,maximized_horz")
+            wait_until(lambda: MAXIMIZED <= d.wm_state(main), message="the main window maximised")
+            # Once the window manager has finished with it.
+            time.sleep(GRACE_PERIOD / 4)
+            place = d.placement(main)
+            about = self.show(program, ABOUT)
+            self.assertTrue(holds(lambda: MAXIMIZED <= d.wm_state(main) and d.placement(main) == place, WATCHED),
+                            "%s, %s instead of %s" % (d.wm_state(main), d.placement(main), place))
+            # Nor does a drag on its title bar take it out of that.
+            d.drag_by_title(main, 60, 40)
+            self.assertEqual(self.settled(lambda: d.placement(main), place), place)
+            self.assertTrue(holds(lambda: MAXIMIZED <= d.wm_state(main) and d.placement(main) == place, WATCHED),
+                            "%s, %s instead of %s" % (d.wm_state(main), d.placement(main), place))
+            self.assert_answers(program, main, about)
+            self.assertTrue(MAXIMIZED <= d.wm_state(main), d.wm_state(main))
+
     # -- iconifying -----------------------------------------------------------
 
     def assert_never_alone(self, program, main, about):

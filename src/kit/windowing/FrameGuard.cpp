@@ -76,10 +76,13 @@ constexpr std::uint32_t kMoveResizeCancel = 11;
 constexpr std::uint32_t kStaticGravity = 10;
 constexpr std::uint32_t kMoveResizeWindowFlags = kStaticGravity | (0xFu << 8) | (1u << 12);
 constexpr std::uint32_t kNetWmStateRemove = 0;
+constexpr std::uint32_t kNetWmStateAdd = 1;
 constexpr std::uint32_t kFromApplication = 1;
 
-// How long after the last move a dragged window is looked at again.
+// How long after the last move a dragged window is looked at again, and
+// how often it is put back before the window manager is left to it.
 constexpr int kCheckDelayMs = 40;
+constexpr int kTries = 3;
 
 } // namespace
 
@@ -105,8 +108,8 @@ public:
         canCancel_ = supports(moveResize_);
         canPlace_ = supports(moveResizeWindow_);
         const char* xiName = "XInputExtension";
-        xcb_query_extension_reply_t* xi = xcb_query_extension_reply(
-            c, xcb_query_extension(c, std::uint16_t(std::strlen(xiName)), xiName), nullptr);
+        xcb_query_extension_reply_t* xi =
+            xcb_query_extension_reply(c, xcb_query_extension(c, std::uint16_t(std::strlen(xiName)), xiName), nullptr);
         if (xi && xi->present)
             xiOpcode_ = xi->major_opcode;
         std::free(xi);
@@ -122,7 +125,7 @@ public:
         for (const QPointer<QWidget>& w : windows)
             if (w && w->windowHandle())
                 if (const auto id = xcb_window_t(w->windowHandle()->winId()))
-                    guarded_.push_back({w, id, placeOf(id), false});
+                    guarded_.push_back({w, id, placeOf(id), statesOf(id), false, false, 0});
         check_.setSingleShot(true);
         check_.setInterval(kCheckDelayMs);
         connect(&check_, &QTimer::timeout, this, [this] { checkPlaces(); });
@@ -160,8 +163,10 @@ public:
                 if (!active.empty() && find(active[0]))
                     reached_();
             } else if (p->atom == wmState_) {
+                // Once for each change the window manager makes: one that
+                // refuses the request answers with another change.
                 if (Guarded* g = find(p->window))
-                    normalise(*g);
+                    g->statesAsked = normalise(*g, !g->statesAsked);
             } else if (p->atom == iccState_) {
                 // Iconified (at the program's request): it takes no focus again.
                 if (Guarded* g = find(p->window); g && isIconic(*g->widget))
@@ -182,8 +187,11 @@ private:
     struct Guarded {
         QPointer<QWidget> widget;
         xcb_window_t id;
-        QRect place; // the client's own corner on the screen and its size
+        QRect place;                             // the client's own corner on the screen and its size
+        std::vector<std::uint32_t> statesBefore; // a window maximised before stays so
         bool dragCancelled;
+        bool statesAsked; // since the window was last looked at
+        int tries;        // to put it back since the last drag
     };
 
     xcb_connection_t* c_;
@@ -204,8 +212,8 @@ private:
 
     Guarded* find(xcb_window_t id)
     {
-        const auto it = std::find_if(guarded_.begin(), guarded_.end(),
-                                     [id](const Guarded& g) { return g.id == id && g.widget; });
+        const auto it =
+            std::find_if(guarded_.begin(), guarded_.end(), [id](const Guarded& g) { return g.id == id && g.widget; });
         return it == guarded_.end() ? nullptr : &*it;
     }
 
@@ -251,9 +259,12 @@ private:
             const QRect now = placeOf(g.id);
             if (now.isNull() || now == g.place) {
                 g.dragCancelled = false;
+                g.statesAsked = false;
+                g.tries = 0;
                 continue;
             }
             if (buttonsHeld()) {
+                g.tries = 0;
                 // A drag goes on: the window manager is asked to end it (it
                 // puts the window back itself), else it is waited out.
                 if (canCancel_ && !g.dragCancelled)
@@ -262,7 +273,14 @@ private:
                 again = true;
                 continue;
             }
-            putBack(g);
+            // A drag may have taken a state along (xfwm4 takes a maximised
+            // window out of it): given back first, it puts the window back itself.
+            // A window manager that refuses gets a few tries, not a loop.
+            if (g.tries++ >= kTries)
+                continue;
+            g.statesAsked = normalise(g);
+            if (!g.statesAsked)
+                putBack(g);
             g.dragCancelled = false;
         }
         xcb_flush(c_);
@@ -285,23 +303,43 @@ private:
         const int top = extents.size() == 4 ? int(extents[2]) : 0;
         const std::uint32_t values[] = {std::uint32_t(r.x() - left), std::uint32_t(r.y() - top),
                                         std::uint32_t(r.width()), std::uint32_t(r.height())};
-        xcb_configure_window(c_, g.id,
-                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                                 XCB_CONFIG_WINDOW_HEIGHT,
-                             values);
+        xcb_configure_window(
+            c_, g.id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+            values);
     }
 
-    void normalise(const Guarded& g)
+    std::vector<std::uint32_t> statesOf(xcb_window_t id) const { return readCardinals(c_, id, wmState_); }
+
+    // Maximised both ways or one of them, full screen, shaded: each as it
+    // was when the showing began.
+    // Whether any differs; those that do are asked for if `ask`.
+    bool normalise(const Guarded& g, bool ask = true)
     {
-        const std::vector<std::uint32_t> states = readCardinals(c_, g.id, wmState_);
-        const auto has = [&](xcb_atom_t a) { return std::find(states.begin(), states.end(), a) != states.end(); };
-        // Maximised both ways, or one of them, full screen, shaded: each taken away.
-        if (has(undone_[0]) || has(undone_[1]))
-            send(g.id, wmState_, {kNetWmStateRemove, undone_[0], undone_[1], kFromApplication, 0});
+        const std::vector<std::uint32_t> states = statesOf(g.id);
+        const auto in = [](const std::vector<std::uint32_t>& list, xcb_atom_t a) {
+            return std::find(list.begin(), list.end(), a) != list.end();
+        };
+        bool differs = false;
+        // The two ways of maximising in one request, as a window manager
+        // that tells them apart (xfwm4) takes them only so; the others one by one.
+        const auto restore = [&](xcb_atom_t first, xcb_atom_t second) {
+            const bool was = in(g.statesBefore, first);
+            if (in(states, first) == was && (!second || in(states, second) == in(g.statesBefore, second)))
+                return;
+            if (ask)
+                send(g.id, wmState_, {was ? kNetWmStateAdd : kNetWmStateRemove, first, second, kFromApplication, 0});
+            differs = true;
+        };
+        if (in(g.statesBefore, undone_[0]) == in(g.statesBefore, undone_[1])) {
+            restore(undone_[0], undone_[1]);
+        } else {
+            restore(undone_[0], 0);
+            restore(undone_[1], 0);
+        }
         for (std::size_t i = 2; i < undone_.size(); ++i)
-            if (has(undone_[i]))
-                send(g.id, wmState_, {kNetWmStateRemove, undone_[i], 0, kFromApplication, 0});
+            restore(undone_[i], 0);
         xcb_flush(c_);
+        return differs;
     }
 };
 
@@ -314,4 +352,3 @@ FrameGuard::FrameGuard(const std::vector<QPointer<QWidget>>& windows, std::funct
 FrameGuard::~FrameGuard() = default;
 
 } // namespace quelt::wm
-

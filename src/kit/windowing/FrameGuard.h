@@ -21,8 +21,8 @@ namespace quelt::wm {
 // refuse it (KWin and Fluxbox move any window whatever its hints say): a
 // window moved or resized is put back where it was, as large, the window
 // manager's drag cancelled where it takes that request and the window put
-// back once no button is held; a maximised, full-screen or shaded one is
-// made normal again.
+// back once no button is held; one maximised, made full-screen or shaded
+// (or made normal from one of them) gets the states it had back.
 class FrameGuard {
 public:
     FrameGuard(const std::vector<QPointer<QWidget>>& windows, std::function<void()> reached);

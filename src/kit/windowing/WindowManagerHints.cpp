@@ -26,6 +26,8 @@ namespace {
 
 // Motif hints: flags, functions, decorations, input mode, status.
 constexpr std::uint32_t kMwmHintsFunctions = 1u << 0;
+// Resize, move and maximize.
+constexpr std::uint32_t kMwmFunctionsOfAMaximizedWindow = (1u << 1) | (1u << 2) | (1u << 4);
 // ICCCM WM_HINTS: flags, input, ...
 constexpr std::uint32_t kInputHint = 1u << 0;
 // ICCCM WM_NORMAL_HINTS: flags, x, y, width, height, min width and height,
@@ -83,6 +85,15 @@ void write(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, const Property&
 xcb_window_t nativeOf(QWidget& window)
 {
     return window.windowHandle() ? xcb_window_t(window.windowHandle()->winId()) : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+bool isMaximized(xcb_connection_t* c, xcb_window_t w)
+{
+    const Property states = read(c, w, atom(c, "_NET_WM_STATE"));
+    const auto has = [&](const char* name) {
+        return std::find(states.values.begin(), states.values.end(), atom(c, name)) != states.values.end();
+    };
+    return has("_NET_WM_STATE_MAXIMIZED_VERT") || has("_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
 // What a locked frame replaced, kept on the window until it is unlocked.
@@ -208,10 +219,13 @@ void lockFrame(QWidget& window)
     }
     window.setProperty(kSavedFrame, pack(saved));
 
-    // No functions at all; the decorations stay as they were.
+    // No functions at all; the decorations stay as they were. A maximised
+    // window keeps what being maximised takes, which some window managers
+    // (openbox) would otherwise undo at once (FrameGuard undoes what is done with it).
+    const bool maximized = isMaximized(c, w);
     Property motif = withFields(saved[0], 5, names[0]);
     motif.values[0] |= kMwmHintsFunctions;
-    motif.values[1] = 0;
+    motif.values[1] = maximized ? kMwmFunctionsOfAMaximizedWindow : 0;
     write(c, w, names[0], motif);
 
     // No input focus: a click on the frame, Alt+Tab or a taskbar cannot make it the active window.
@@ -230,7 +244,8 @@ void lockFrame(QWidget& window)
     // resizes it and it cannot be maximised, the one rule every window
     // manager keeps (some ignore the Motif functions, and some keep offering
     // what they forbid).
-    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    xcb_get_geometry_reply_t* geometry =
+        maximized ? nullptr : xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
     if (geometry) {
         Property sizes = withFields(saved[3], kSizeHintsFields, XCB_ATOM_WM_SIZE_HINTS);
         sizes.values[0] |= kMinSizeHint | kMaxSizeHint;
