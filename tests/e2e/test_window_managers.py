@@ -194,7 +194,9 @@ class ModalShowingChecks:
             for name, gesture in self.gestures(main):
                 with self.subTest(name):
                     gesture()
-                    # Where nothing stops a drag, the window goes back when it ends.
+                    # Where nothing stops a drag, the window goes back when it ends;
+                    # a window manager takes a moment to act on a request.
+                    time.sleep(GRACE_PERIOD / 4)
                     self.assertEqual(self.settled(lambda: d.placement(main), place), place,
                                      "%s moved or resized it" % name)
                     self.assertTrue(holds(lambda: d.placement(main) == place and not MAXIMIZED & d.wm_state(main),
@@ -237,6 +239,7 @@ class ModalShowingChecks:
                             "%s, %s instead of %s" % (d.wm_state(main), d.placement(main), place))
             # Nor does a drag on its title bar take it out of that.
             d.drag_by_title(main, 60, 40)
+            time.sleep(GRACE_PERIOD / 4)
             self.assertEqual(self.settled(lambda: d.placement(main), place), place)
             self.assertTrue(holds(lambda: MAXIMIZED <= d.wm_state(main) and d.placement(main) == place, WATCHED),
                             "%s, %s instead of %s" % (d.wm_state(main), d.placement(main), place))
