@@ -51,7 +51,14 @@ def title_points(display, program, main):
     """Points inside the menu bar's titles, read once a run, while the bar is
     enabled (a disabled bar greys its titles)."""
     if not hasattr(program, "menu_titles"):
-        program.menu_titles = display.menu_title_points(main, len(MENUS))
+        # A window manager may map the window before the program has painted it (mutter).
+        def read():
+            try:
+                return display.menu_title_points(main, len(MENUS))
+            except AssertionError:
+                return None
+
+        program.menu_titles = wait_until(read, WAIT_TIMEOUT, "the menu bar's titles to show")
     return program.menu_titles
 
 

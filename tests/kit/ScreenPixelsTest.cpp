@@ -4,6 +4,10 @@
 
 #include <QtMath>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace quelt;
@@ -39,6 +43,49 @@ INSTANTIATE_TEST_SUITE_P(Sizes, StepBase,
                                          StepCase{321, 2.0, -1}, // none is odd
                                          StepCase{321, 1.25, 0}, // steps of one pixel reach everything
                                          StepCase{321, 1.0, 0}));
+
+// Absurd factors (another part of the program refuses them at start-up)
+// still give a well formed base, at once: never negative, and no search
+// that runs with the factor or overflows (UndefinedBehaviorSanitizer runs
+// these).
+TEST(StepBase, IsWellFormedAndQuickAtAnyFactor)
+{
+    const double factors[] = {1e6,
+                              5e8,
+                              2147483647.0,
+                              1e12,
+                              1e300,
+                              std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN(),
+                              -2.0,
+                              0.0,
+                              1.49,
+                              1.5,
+                              2.0,
+                              3.0,
+                              7.5};
+    const int sizes[] = {0, 1, 321, 32767, std::numeric_limits<int>::max(), -1, std::numeric_limits<int>::min()};
+    for (double f : factors)
+        for (int size : sizes) {
+            const QSize base = stepBaseFor(QSize(size, size), f);
+            EXPECT_GE(base.width(), 0) << f << " " << size;
+            EXPECT_GE(base.height(), 0) << f << " " << size;
+            if (base.width() > 0 && std::isfinite(f)) {
+                const auto step = std::int64_t(std::floor(f + 0.5));
+                const auto pixels = std::int64_t(std::floor(base.width() * f + 0.5));
+                EXPECT_LE(pixels, size);
+                EXPECT_EQ((size - pixels) % step, 0) << f << " " << size;
+            }
+        }
+}
+
+TEST(StepBase, AStepLargerThanTheWindowLeavesNoBase)
+{
+    // 321 screen pixels are no whole number of steps of a million from any base but 321 itself.
+    EXPECT_EQ(stepBaseFor(QSize(321, 220), 1e6), QSize(0, 0));
+    // Steps of 1001 pixels: 2001 is one from none but a base of two layout pixels, the window itself.
+    EXPECT_EQ(stepBaseFor(QSize(2001, 2002), 1000.5), QSize(2, 0));
+}
 
 TEST(StepBase, EachAxisHasItsOwn)
 {

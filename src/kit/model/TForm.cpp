@@ -6,6 +6,7 @@
 #include "kit/model/Exception.h"
 #include "kit/model/FormBuilder.h"
 #include "kit/windowing/ModalScope.h"
+#include "kit/windowing/ScreenFit.h"
 #include "kit/windowing/WindowManagerHints.h"
 #include "kit/workarounds/ActivationCatchUp.h"
 #include "kit/workarounds/DeferredPolish.h"
@@ -258,6 +259,10 @@ void TForm::finishBuild()
         setFixedSize(widgetSize);
     move(ratio == 1.0 ? position_ : QPoint(qRound(position_.x() / ratio), qRound(position_.y() / ratio)));
     placedNatively_ = ratio == 1.0;
+    // The main window's native window is made as it is adopted, before its
+    // first showing: it is kept on the screen now, the dialogs when first shown.
+    if (!owner_.mainForm())
+        keepOnScreen();
     updateScrollExtent();
     // The client area takes its size now, not only when first shown.
     layout()->activate();
@@ -309,6 +314,7 @@ void TForm::updateScrollExtent()
 void TForm::ensureNativeWindow()
 {
     makeClientArea();
+    keepOnScreen();
     if (!windowHandle())
         create();
     placeNatively();
@@ -319,6 +325,33 @@ void TForm::ensureNativeWindow()
             if (windowHandle() && main->windowHandle())
                 windowHandle()->setTransientParent(main->windowHandle());
         }
+}
+
+void TForm::keepOnScreen()
+{
+    // Before the window exists, as the stored place is given (finishBuild):
+    // Qt then places the frame's corner, not the client's.
+    if (keptOnScreen_ || windowHandle())
+        return;
+    keptOnScreen_ = true;
+    const double ratio = qtScaling(screen());
+    const QSize client = nativeSize_.value_or(QSize(qRound(width() * ratio), qRound(height() * ratio)));
+    // The classic frame, or the window manager's where a window shown before
+    // has told it and it is larger.
+    const int border = borderStyle_ == BorderStyle::Sizeable ? kSizeableFrame : kFixedFrame;
+    QMargins frame(border, border + kCaptionHeight, border, border);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && dynamic_cast<TForm*>(w)) {
+            const QMargins drawn = nativeFrameMargins(*w);
+            frame = QMargins(std::max(frame.left(), drawn.left()), std::max(frame.top(), drawn.top()),
+                             std::max(frame.right(), drawn.right()), std::max(frame.bottom(), drawn.bottom()));
+        }
+    const QRect stored(position_, client.grownBy(frame));
+    const QPoint corner = fitOnScreen(stored, nativeAvailableGeometry(position_, screen()));
+    if (corner == position_)
+        return;
+    position_ = corner;
+    move(ratio == 1.0 ? corner : QPoint(qRound(corner.x() / ratio), qRound(corner.y() / ratio)));
 }
 
 void TForm::placeNatively()
@@ -333,10 +366,11 @@ void TForm::placeNatively()
 void TForm::Show()
 {
     ensureNativeWindow();
-    // Window managers drop a window's states when it is hidden: told at every showing.
+    wm::awaitWithdrawal(*this);
+    // Window managers drop a window's states when it is hidden, once it is
+    // withdrawn: told at every showing, after that.
     if (!isMainWindow() && !isVisible())
         wm::skipTaskbar(*this);
-    wm::awaitWithdrawal(*this);
     if (isMinimized() || isMaximized() || isFullScreen())
         showNormal();
     else

@@ -148,6 +148,7 @@ private:
     // A stored outer size in the screen's pixels, where they are not layout pixels.
     std::optional<QSize> nativeSize_;
     bool placedNatively_ = true;
+    bool keptOnScreen_ = false;
     bool visibleAtBuild_ = false;
     std::optional<QPalette> clientPalette_; // where the window's colour is not the scheme's
 
@@ -170,6 +171,9 @@ private:
     void ensureNativeWindow();
     void makeClientArea();
     void placeNatively();
+    // Once, before the first showing: a stored place off the screen is
+    // brought onto it (a screen smaller than the one the place was chosen on).
+    void keepOnScreen();
 };
 
 } // namespace quelt

@@ -1,17 +1,28 @@
 #include "kit/windowing/ModalScope.h"
 
 #include "kit/model/TForm.h"
+#include "kit/windowing/FrameGuard.h"
 #include "kit/windowing/WindowManagerHints.h"
 #include "kit/workarounds/ActivationCatchUp.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 
 namespace quelt {
+
+namespace {
+
+// How long the window manager has to iconify the other windows after the
+// modal one: a window manager that lets no disabled window be iconified
+// (KWin) gets the modal window back instead.
+constexpr int kIconifyAnswerMs = 250;
+
+} // namespace
 
 // Watches the windows of one modal showing and brings the modal window back
 // whenever the user reaches for a disabled one.
@@ -19,6 +30,12 @@ class ActivationRule : public QObject {
 public:
     ActivationRule(QWidget& modal, const std::vector<QPointer<QWidget>>& disabled) : modal_(&modal), disabled_(disabled)
     {
+        iconifyAnswer_.setSingleShot(true);
+        iconifyAnswer_.setInterval(kIconifyAnswerMs);
+        connect(&iconifyAnswer_, &QTimer::timeout, this, [this] {
+            if (modal_ && modal_->isMinimized() && !allIconified())
+                bringBack();
+        });
         modal.installEventFilter(this);
         for (auto& w : disabled_)
             w->installEventFilter(this);
@@ -51,27 +68,7 @@ protected:
         return false;
     }
 
-private:
-    QPointer<QWidget> modal_;
-    std::vector<QPointer<QWidget>> disabled_;
-    bool pending_ = false;
-
-    // An inner scope (the error display) over this one decides while it lasts.
-    bool inCharge() const { return modal_ && modal_->isVisible() && modal_->isEnabled(); }
-
-    bool isDisabledOne(QWindow* window) const
-    {
-        return std::any_of(disabled_.begin(), disabled_.end(),
-                           [window](const QPointer<QWidget>& w) { return w && w->windowHandle() == window; });
-    }
-
-    void iconifyAll()
-    {
-        for (auto& w : disabled_)
-            if (w && w->isVisible() && !w->isMinimized())
-                w->showMinimized();
-    }
-
+public:
     // After the event that asked for it: the window system has finished its own step.
     void bringBackLater()
     {
@@ -82,18 +79,51 @@ private:
             this, [this] { bringBack(); }, Qt::QueuedConnection);
     }
 
+private:
+    QPointer<QWidget> modal_;
+    std::vector<QPointer<QWidget>> disabled_;
+    bool pending_ = false;
+    QTimer iconifyAnswer_;
+
+    // An inner scope (the error display) over this one decides while it lasts.
+    bool inCharge() const { return modal_ && modal_->isVisible() && modal_->isEnabled(); }
+
+    bool isDisabledOne(QWindow* window) const
+    {
+        return std::any_of(disabled_.begin(), disabled_.end(),
+                           [window](const QPointer<QWidget>& w) { return w && w->windowHandle() == window; });
+    }
+
+    bool allIconified() const
+    {
+        return std::all_of(disabled_.begin(), disabled_.end(),
+                           [](const QPointer<QWidget>& w) { return !w || !w->isVisible() || wm::isIconic(*w); });
+    }
+
+    void iconifyAll()
+    {
+        for (auto& w : disabled_)
+            if (w && w->isVisible() && !w->isMinimized())
+                wm::iconify(*w);
+        iconifyAnswer_.start();
+    }
+
     void bringBack()
     {
         pending_ = false;
+        iconifyAnswer_.stop();
         if (!inCharge())
             return;
         for (auto& w : disabled_)
-            if (w && w->isVisible() && w->isMinimized())
+            if (w && w->isVisible() && w->isMinimized()) {
+                wm::lockFocus(*w);
                 w->showNormal();
+            }
         if (modal_->isMinimized())
             modal_->showNormal();
         modal_->raise();
         modal_->activateWindow();
+        wm::activateForTheUser(*modal_);
         catchUpActivation(*modal_);
     }
 };
@@ -116,10 +146,17 @@ ModalScope::ModalScope(Reach reach, QWidget* modal) : previouslyActive_(QApplica
             modal_->setWindowModality(Qt::ApplicationModal);
         rule_ = std::make_unique<ActivationRule>(*modal_, disabled_);
     }
+    // What the window manager does to the disabled windows that their frames
+    // refuse is undone; a click on one of them brings the modal window back.
+    frames_ = std::make_unique<wm::FrameGuard>(disabled_, [rule = rule_.get()] {
+        if (rule)
+            rule->bringBackLater();
+    });
 }
 
 ModalScope::~ModalScope()
 {
+    frames_.reset();
     rule_.reset();
     // The frames take focus again before the modal window goes, so that the
     // window manager can hand the focus back to them.

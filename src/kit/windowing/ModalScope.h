@@ -9,6 +9,9 @@
 namespace quelt {
 
 class ActivationRule;
+namespace wm {
+class FrameGuard;
+}
 
 // While it lives, the program's other windows take no input: it disables
 // every enabled window it reaches and remembers the active one. When it ends,
@@ -18,9 +21,11 @@ class ActivationRule;
 //
 // It is also the one place that decides activation during a modal showing:
 // the window shown modally is modal for the window manager too, the
-// disabled windows' frames offer nothing, activating a disabled window
+// disabled windows' frames offer nothing (and what a window manager does to
+// them all the same is undone), reaching for a disabled window in any way
 // activates the modal one again, and iconifying the modal window iconifies
-// the program as a whole.
+// the program as a whole, or is refused where the window manager keeps the
+// others on the screen.
 class ModalScope {
 public:
     enum class Reach {
@@ -40,6 +45,7 @@ private:
     Qt::WindowModality modalityBefore_ = Qt::NonModal;
     std::vector<QPointer<QWidget>> disabled_;
     std::unique_ptr<ActivationRule> rule_;
+    std::unique_ptr<wm::FrameGuard> frames_;
 };
 
 } // namespace quelt
