@@ -25,7 +25,7 @@ class StepBase : public testing::TestWithParam<StepCase> {};
 TEST_P(StepBase, MakesTheSizeAStepWhereOneCan)
 {
     const StepCase c = GetParam();
-    const int b = stepBaseFor(QSize(c.size, c.size), c.scaling).width();
+    const int b = workarounds::stepBaseFor(QSize(c.size, c.size), c.scaling).width();
     if (c.base < 0) {
         EXPECT_EQ(b, 0);
         return;
@@ -67,7 +67,7 @@ TEST(StepBase, IsWellFormedAndQuickAtAnyFactor)
     const int sizes[] = {0, 1, 321, 32767, std::numeric_limits<int>::max(), -1, std::numeric_limits<int>::min()};
     for (double f : factors)
         for (int size : sizes) {
-            const QSize base = stepBaseFor(QSize(size, size), f);
+            const QSize base = workarounds::stepBaseFor(QSize(size, size), f);
             EXPECT_GE(base.width(), 0) << f << " " << size;
             EXPECT_GE(base.height(), 0) << f << " " << size;
             if (base.width() > 0 && std::isfinite(f)) {
@@ -82,15 +82,15 @@ TEST(StepBase, IsWellFormedAndQuickAtAnyFactor)
 TEST(StepBase, AStepLargerThanTheWindowLeavesNoBase)
 {
     // 321 screen pixels are no whole number of steps of a million from any base but 321 itself.
-    EXPECT_EQ(stepBaseFor(QSize(321, 220), 1e6), QSize(0, 0));
+    EXPECT_EQ(workarounds::stepBaseFor(QSize(321, 220), 1e6), QSize(0, 0));
     // Steps of 1001 pixels: 2001 is one from none but a base of two layout pixels, the window itself.
-    EXPECT_EQ(stepBaseFor(QSize(2001, 2002), 1000.5), QSize(2, 0));
+    EXPECT_EQ(workarounds::stepBaseFor(QSize(2001, 2002), 1000.5), QSize(2, 0));
 }
 
 TEST(StepBase, EachAxisHasItsOwn)
 {
-    EXPECT_EQ(stepBaseFor(QSize(321, 220), 1.5), QSize(2, 0));
-    EXPECT_EQ(stepBaseFor(QSize(220, 321), 1.5), QSize(0, 2));
+    EXPECT_EQ(workarounds::stepBaseFor(QSize(321, 220), 1.5), QSize(2, 0));
+    EXPECT_EQ(workarounds::stepBaseFor(QSize(220, 321), 1.5), QSize(0, 2));
 }
 
 } // namespace

@@ -247,7 +247,7 @@ void TForm::finishBuild()
     // position and a stored outer size are the screen's own pixels: they
     // are given in layout pixels as near as those reach, and exactly once
     // the window exists (ScreenPixels).
-    const double ratio = qtScaling(screen());
+    const double ratio = workarounds::qtScaling(screen());
     nativeSize_ = std::nullopt;
     if (ratio != 1.0 && !clientWidth_ && !clientHeight_) {
         nativeSize_ = widgetSize;
@@ -334,7 +334,7 @@ void TForm::keepOnScreen()
     if (keptOnScreen_ || windowHandle())
         return;
     keptOnScreen_ = true;
-    const double ratio = qtScaling(screen());
+    const double ratio = workarounds::qtScaling(screen());
     const QSize client = nativeSize_.value_or(QSize(qRound(width() * ratio), qRound(height() * ratio)));
     // The classic frame, or the window manager's where a window shown before
     // has told it and it is larger.
@@ -342,12 +342,12 @@ void TForm::keepOnScreen()
     QMargins frame(border, border + kCaptionHeight, border, border);
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && dynamic_cast<TForm*>(w)) {
-            const QMargins drawn = nativeFrameMargins(*w);
+            const QMargins drawn = workarounds::nativeFrameMargins(*w);
             frame = QMargins(std::max(frame.left(), drawn.left()), std::max(frame.top(), drawn.top()),
                              std::max(frame.right(), drawn.right()), std::max(frame.bottom(), drawn.bottom()));
         }
     const QRect stored(position_, client.grownBy(frame));
-    const QPoint corner = fitOnScreen(stored, nativeAvailableGeometry(position_, screen()));
+    const QPoint corner = fitOnScreen(stored, workarounds::nativeAvailableGeometry(position_, screen()));
     if (corner == position_)
         return;
     position_ = corner;
@@ -360,7 +360,7 @@ void TForm::placeNatively()
     if (placedNatively_ || !windowHandle() || !windowHandle()->handle())
         return;
     placedNatively_ = true;
-    placeInScreenPixels(*this, position_, nativeSize_, borderStyle_ == BorderStyle::Sizeable);
+    workarounds::placeInScreenPixels(*this, position_, nativeSize_, borderStyle_ == BorderStyle::Sizeable);
 }
 
 void TForm::Show()
@@ -377,7 +377,7 @@ void TForm::Show()
         show();
     raise();
     activateWindow();
-    catchUpActivation(*this);
+    workarounds::catchUpActivation(*this);
 }
 
 void TForm::Hide() { hide(); }

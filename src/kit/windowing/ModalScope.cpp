@@ -124,7 +124,7 @@ private:
         modal_->raise();
         modal_->activateWindow();
         wm::activateForTheUser(*modal_);
-        catchUpActivation(*modal_);
+        workarounds::catchUpActivation(*modal_);
     }
 };
 

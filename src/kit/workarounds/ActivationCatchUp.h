@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace quelt {
+namespace quelt::workarounds {
 
 // A window hidden while it had the focus may still be the window system's
 // focus window when it is shown again; Qt then sees no change of focus
@@ -18,4 +18,4 @@ inline void catchUpActivation(QWidget& window)
         QApplication::setActiveWindow(&window);
 }
 
-} // namespace quelt
+} // namespace quelt::workarounds

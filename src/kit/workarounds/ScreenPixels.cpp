@@ -12,7 +12,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace quelt {
+namespace quelt::workarounds {
 
 double qtScaling(const QScreen* screen)
 {
@@ -88,4 +88,4 @@ QMargins nativeFrameMargins(const QWidget& window)
     return native ? native->frameMargins() : QMargins();
 }
 
-} // namespace quelt
+} // namespace quelt::workarounds

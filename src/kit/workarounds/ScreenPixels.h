@@ -10,7 +10,7 @@
 class QScreen;
 class QWidget;
 
-namespace quelt {
+namespace quelt::workarounds {
 
 // Qt scales a whole window by QT_SCALE_FACTOR or a desktop's font resolution,
 // its place and size included, and reaches only the screen pixels that whole
@@ -44,4 +44,4 @@ QRect nativeAvailableGeometry(QPoint at, const QScreen* fallback);
 // screen's own pixels, as far as it has told it (none before it is shown).
 QMargins nativeFrameMargins(const QWidget& window);
 
-} // namespace quelt
+} // namespace quelt::workarounds
