@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The first frame and the event loop's turns, shared by the benchmarks and the probes.
 #include "Benchmarks.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // A bare Qt program: one window with a four-menu menu bar and a black area,
 // ended once it has drawn its first frame. The yardstick for start-up.
 #include "PeakMemory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Parsing, building and first frames of the windows, against hand-written Qt
 // code and Qt's form loader, and how the costs grow with the number of
 // controls. Figures only: nothing here passes or fails.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Writes the fontconfig configuration of a named font set for the start-up
 # benchmarks and prints its path (for FONTCONFIG_FILE); the tests never use it.
 #   lean  the fonts scripts/deps installs, with the machine's rules

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // How the costs grow: synthetic windows of 10 to 10,000 controls in nested
 // frames, pages and radio groups, and shapes that pile everything into one
 // parent: pages in one page control, checked radio buttons in one window,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # The last decade (1,000 -> 10,000 controls) of every kind's build and first
 # showing, and of a full Tab cycle through the kinds that take the focus, in
 # instructions counted by callgrind (only the part itself: quelt_growth_probe),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // One kind's window of N controls side by side (bench/KindRows): built and
 // shown to its first frame, or a full Tab cycle through it once shown. Only
 // that part is collected when run under callgrind with --collect-atstart=no;

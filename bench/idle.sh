@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # The idle program on a virtual display: processor time and wake-ups
 # (context switches) over 10 seconds while nothing happens. To reach: none.
 # Usage: bench/idle.sh [build-dir]   (default: build)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Writes the peer program, the Lazarus LCL build of our eight window
 descriptions, into a folder: a unit per window declaring its members and
 handlers, the description itself as the unit's .lfm (unchanged), and a

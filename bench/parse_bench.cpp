@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Parsing descriptions of 1 KB to 10 MB: bytes per second, and the peak heap
 // the parse holds per input byte (counted by this program's own allocator,
 // so it is the model's memory and nothing else). Figures only: nothing here

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # quelt beside the peer a user would pick for classic form files: the Lazarus
 # LCL, built from the same eight descriptions (unchanged) on its GTK 2 and
 # Qt 5 widget sets, measured in one interleaved run on a virtual display with

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Measures start-up programs side by side on the X display in $DISPLAY (a
 virtual one with a window manager: run it through tests/e2e/harness.py), in
 one interleaved run: each round runs every program once per figure, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Resident memory over many showings of each dialog, beside what the heap
 // holds and what the allocator took from the system: memory that grows per
 // showing while the heap stays flat is the allocator's or outside the heap.

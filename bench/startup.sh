@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Start-up to the main window's first frame and a clean exit, for quelt and
 # for a bare Qt window with a menu bar, in one run: instructions counted by
 # callgrind, and the peak memory of each (VmHWM at the end of a plain run).

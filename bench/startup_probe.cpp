@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The program's own start-up, ended once the main window has drawn its first
 // frame; measured against bare_qt_probe.
 #include "PeakMemory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The eight windows: parsing, building, first showing; and the graphics
 // settings dialog built by hand-written code and by Qt's form loader.
 #include "Benchmarks.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # The Debian package: what `cmake --install` puts in place, nothing else.
 # `cpack -G DEB` in the build folder makes it; lintian finds no fault in it.
 

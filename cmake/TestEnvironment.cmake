@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Every test runs in the same surroundings whatever the machine has: the
 # fonts (a font configuration holding only DejaVu Sans, the sans-serif that
 # stands in where the embedded fonts are left out), the locale, the XDG

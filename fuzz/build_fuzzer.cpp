@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Builds a window from any bytes: a description that passes validation is
 // built into a hidden window on the offscreen platform and destroyed again.
 // The window class declares a member for every object and a handler for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Feeds any bytes to the description parser and validator: they must end in
 // a description or a DescriptionError naming line and column, never in a
 // crash or a hang.

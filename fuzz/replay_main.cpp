@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Without libFuzzer: runs the fuzz target over the files named on the command
 // line, and over prefixes and one-byte changes of each at every `stride`-th
 // position (--stride=N, default 11), so that the corpus is a regression test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Parses any bytes; whatever parses is formatted (also with UTF-8 text), and the formatted text must
 // parse again into the same tree and format into the same text. Whatever
 // parses is also validated, so this target covers what the parser target

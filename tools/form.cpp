@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // quelt-form: for people who write window descriptions (usage below).
 // check validates against the program's kind table (--syntax: parses only);
 // format prints or rewrites a description in its one layout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // quelt-show: shows the window of a description as the program would build
 // it, for people who write descriptions (usage below).
 #include "kit/app/Application.h"

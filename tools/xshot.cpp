@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Saves a screenshot of the X display, or of one window, as a PNG file (or
 // as a PPM file, which a test reads without an image library).
 //   quelt-xshot OUT.png|OUT.ppm [WINDOW-ID]

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Check the generated art by reading every file back from scratch.
 
 Nothing here is shared with make_art.py: a fault in its writers must not be

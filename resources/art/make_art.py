@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Draw the quelt emblem and write every image file the program ships.
 
 The emblem is a bold "Q": a thick blue ring around a white face, with a red

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # On a display without a person in front of it: starts the program, saves a
 # screenshot of its main window and ends it as a user would.
 # Usage: run-and-shoot.sh BINARY SCREENSHOT-TOOL SCREENSHOT

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Source it for wait_for_window. The virtual display itself is started by
 # tests/e2e/harness.py, the one starter the tests and the scripts share:
 #   python3 tests/e2e/harness.py -- COMMAND...

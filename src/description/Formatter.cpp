@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "description/Formatter.h"
 
 namespace quelt::desc {

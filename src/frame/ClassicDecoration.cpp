@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The frame Qt's Wayland client draws where the compositor draws none
 // (weston, say): Qt's own gives every window minimize, maximize and close
 // boxes and centres the caption over them. This one draws the classic frame

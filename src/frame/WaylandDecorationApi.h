@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #pragma once
 
 // The decoration plugin interface of Qt's Wayland client, as Qt 6.4 declares

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "windows/Unit1.h"
 
 #include "kit/app/Application.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """What a screen reader finds in each window: one table per window, written
 from the windows' descriptions. A node is (role, name, states, value, keys,
 children):

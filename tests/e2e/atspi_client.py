@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """What the end-to-end tests share to read the program over AT-SPI with
 pyatspi: the accessibility bus of a D-Bus session of their own, the program's
 accessible application, and a walk over an accessible tree."""

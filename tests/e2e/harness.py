@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Drives the real program on a virtual X display.
 
 A VirtualDisplay is an Xvfb server with openbox managing its windows; a

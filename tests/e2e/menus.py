@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """The main window's menus and the dialogs they show, as the end-to-end
 tests reach them: by keyboard, by the mouse on the menu bar, by shortcut."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Runs one end-to-end suite and fails it if it leaves a process running.
 
     reap.py COMMAND [ARGUMENTS...]

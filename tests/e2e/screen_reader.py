@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """The Orca screen reader on a virtual display, its speech written to a file.
 
 Orca runs without sound: its speech server is replaced, by the

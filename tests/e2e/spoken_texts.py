@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """What the Orca screen reader says, window by window: one table per window
 of the steps a blind user takes and what each step makes Orca say.
 

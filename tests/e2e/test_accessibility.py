@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """The windows as assistive technology reads them: the accessible tree of the
 real program, read over AT-SPI by a real client (pyatspi). Runs inside its own
 D-Bus session (dbus-run-session), with the accessibility bus started here."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """On a screen scaled by 1.5 (by QT_SCALE_FACTOR, or a desktop set to 144
 dpi) every window opens at its stored place in the screen's own pixels and
 the main window keeps its outer size there; the dialogs' client areas grow

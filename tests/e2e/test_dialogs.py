@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Every dialog as the window manager sees it, driven only from outside: each
 menu command by keyboard, by the mouse on the menu bar and by its shortcut;
 the caption, place and size of the first showing; the window class and the

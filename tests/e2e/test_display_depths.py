@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Every window on a 16-bit X display looks as on a 24-bit one, but for the
 rounding of colours: what the screen shows of each window at 16 bits equals
 its 24-bit pixels cut to 5, 6 and 5 bits."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """The main window and its dialogs, seen from outside: the real program on a
 virtual X display, driven by keys and the window manager."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """The three notices seen from outside: the missing help file notice, the
 CD-ROM prompt and the About window of the real program on a virtual X
 display, driven by keys and the window manager."""

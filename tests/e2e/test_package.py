@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """The Debian package: built from this build folder, unpacked into an empty
 root, its files checked one by one, and the unpacked program started on a
 virtual display.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """The program under stress, seen from outside: idle without processor time
 or wake-ups, ended by signals and by the display going away while a dialog is
 shown, and touching no file, device or network after start-up."""

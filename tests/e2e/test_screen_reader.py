@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """What a blind user hears: the real program read by the Orca screen reader,
 window by window, against the tables of spoken_texts. Runs inside its own
 D-Bus session (dbus-run-session), with the accessibility bus and Orca

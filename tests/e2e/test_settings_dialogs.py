@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """The three settings dialogs, seen from outside: opened from the Settings
 menu by keyboard, placed, ended by the keys and by the window manager."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Start-ups that cannot go on, seen from outside: each ends within the
 display deadline with exit code 1 and a message on standard error that says
 what was tried and what to do; none aborts, traps, hangs or runs on unseen.

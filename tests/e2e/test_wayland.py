@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """The program on Wayland: weston's headless compositor, which draws no
 frames, so the program draws its own. Weston's headless output has no
 keyboard or pointer: the program is driven over AT-SPI (the menu entries'

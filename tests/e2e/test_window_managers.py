@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """A modal showing as window managers see it: the dialog is modal, transient
 for the main window and off the taskbar; the disabled main window cannot be
 moved, resized, maximised or closed by the user, and is where it was and as

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Virtual displays managed by window managers other than openbox, each
 started as it runs without a desktop session, with its default settings, and
 the user's gestures on their frames: drags on the title bar, the edges and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // What the user types into an edit or combo field draws in any script, and a
 // description's texts and font names do too, with the faces of this test's
 // own fontconfig configuration (fonts.conf.in): the embedded window font,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Naming the controls of a window for assistive technology, a step of its
 // build: fields by the innermost frame around them on their own page, then
 // the controls the window names by their purpose.

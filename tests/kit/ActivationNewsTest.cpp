@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Which activations of windows a reader is told of: not those the window
 // manager hands to a window that a modal showing disabled, nor the same news
 // twice. (Given up to a disabled window is seen end to end, by the screen

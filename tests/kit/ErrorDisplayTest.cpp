@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The error display and the guarded handling of failures.
 #include "probe/ProbeForm.h"
 #include "support/Helpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Building a window from its description: the order of the steps, the
 // defaults, sizes, references, members and handlers, and every way a build fails.
 #include "probe/ProbeForm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The string grid as assistive technology reads it through Qt's interfaces:
 // a table of its cells row by row, their texts, the selection, the focus only
 // while the grid has it, headers only where rows and columns are fixed, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Icon data read by the program's own reader: the same images as Qt's
 // reader gives, and Qt's reader for what the program's does not read.
 #include "kit/workarounds/IconData.h"

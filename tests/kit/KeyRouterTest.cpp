@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The window keys, decided in one place: Tab order, first focus, arrows,
 // Enter, Escape, Space, mnemonics, Ctrl+Tab and Alt+F4.
 #include "support/Helpers.h"

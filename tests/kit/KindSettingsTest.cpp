@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The kind table gives each setting to the kinds that have it; each of those
 // kinds takes it when it is applied. A setting that no realisation takes
 // fails the build of any window that sets it, so each is tried here on a

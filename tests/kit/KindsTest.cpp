@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The control kinds, each built from a small description: defaults, looks
 // (pixel checks), clicks, keys and the stacking of windowed controls.
 #include "probe/ProbeForm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The modal scope that ShowModal and the error display share: which windows
 // it disables, what it gives back, nesting, and a body that fails.
 #include "probe/ProbeForm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Showing a window modally, its result, and the three closing rules.
 #include "probe/ProbeForm.h"
 #include "support/Helpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The page control's own tab row beside Qt's tab widget, which it stands in
 // for: the same pixels in each state a user sees, and the clicks, keys,
 // scroll buttons and accessible tabs that change or read it.

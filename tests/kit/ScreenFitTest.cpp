@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // A window's stored place on a screen it may not fit.
 #include "kit/windowing/ScreenFit.h"
 

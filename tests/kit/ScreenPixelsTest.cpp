@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The base size that makes a stored outer size one of the resize steps Qt
 // asks the window manager for on a scaled screen.
 #include "kit/workarounds/ScreenPixels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Controls that lie under a later sibling: which ones the build finds, and
 // that whatever repaints one of them (an update, the focus coming and going,
 // a toggle) leaves the window showing what a fresh painting of it shows.

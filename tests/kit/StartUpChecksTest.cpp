@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // What start-up finds out before Qt starts, and what it says where nothing
 // can start; the program's own runs are in tests/e2e/test_start_up.py.
 #include "kit/app/ScaleCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The string grid: its settings, its two looks, keys, the mouse, scrolling
 // by whole columns and rows, and that no cell can ever be edited.
 #include "support/GridForm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // When the process must take its windows and Qt down before it ends.
 #include "support/Helpers.h"
 

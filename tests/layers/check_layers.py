@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """Fails when a source file includes one of a layer above its own.
 
 The layers, lowest first: the description model (description/, no Qt), the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 """The layer check: the tree as it stands passes, and each kind of upward
 include fails it, in a small tree of its own and in a copy of the real one."""
 

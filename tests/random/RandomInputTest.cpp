@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Random keys, clicks and close requests hammer the real program in its own
 // run: after every step at most one dialog is shown, the main window is
 // disabled exactly while a dialog's modal showing lasts, and no failure has

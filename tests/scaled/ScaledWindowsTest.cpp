@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The windows on a screen denser than the 96 pixels per inch they were laid
 // out for. CTest runs this program with QT_SCALE_FACTOR set: the layout stays
 // as stored in layout pixels, so it scales in proportion on the screen; every

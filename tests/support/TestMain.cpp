@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The test harness: one application object per test process, on the
 // offscreen platform unless the environment names another.
 #include "support/Helpers.h"

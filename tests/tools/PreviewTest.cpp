@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The preview as quelt-show builds it: each of the program's eight windows
 // looks as the program shows it, pixel for pixel; the bench's Tab cycle
 // takes every Tab stop and one press more; a broken description is refused

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # quelt-form as a person adding a window uses it: check names FILE:LINE:COLUMN
 # and exits 1 on a fault, 0 when all files are valid; --syntax parses only;
 # format prints the one layout, --in-place rewrites the file, and the result

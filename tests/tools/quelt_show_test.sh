@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # quelt-show as a person writing a description runs it: --bench builds and
 # shows each of the program's windows and a class of its own offscreen and
 # prints its one line, a Tab press for each Tab stop and one more; a file that

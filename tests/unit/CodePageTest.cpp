@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "description/CodePage.h"
 #include "description/DescriptionError.h"
 #include "description/Parser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The whole text syntax: every construct a form designer writes is read into
 // the model with its minimal input; each malformed variant fails naming line
 // and column; validation refuses what the program's windows do not have; the

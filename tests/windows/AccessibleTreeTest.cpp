@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // What assistive technology learns of the windows through Qt's accessibility
 // interfaces, in process: the end-to-end test reads the same over AT-SPI.
 #include "support/Helpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The classic frame the program draws where a Wayland compositor draws none:
 // read off the real windows, it has the caption boxes their descriptions give
 // and no others, every caption fits whole, and its metrics are those a stored

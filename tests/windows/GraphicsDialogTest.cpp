@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The graphics settings dialog: its four pages, their texts and first state,
 // the keys inside it and the check box that lies hidden under the Advanced
 // page's frame; what it shares with the other settings dialogs (its place,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // No window that is not shown takes input from outside: with each dialog
 // shown modally, everything assistive technology can ask of every object of
 // every window, through Qt's accessible interfaces, as a reader reaches them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // In every dialog with a page control, a click on anything that cannot take
 // the focus (a label, a frame, a disabled control, an empty part of a page)
 // leaves the focus on OK and changes nothing; Qt would give it to the tabs.

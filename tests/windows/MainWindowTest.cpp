@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The main window: its place, its display area's pixels, scrolling, the
 // menu bar and the eight commands.
 #include "support/Helpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The memory card manager: two mirrored pages, one enabled button each that
 // does nothing, disabled controls, empty grids, and how a showing ends.
 #include "support/GridKeys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The menu bar's keyboard mode: how it starts, how it ends, and that a plain
 // letter opens a menu only inside it.
 #include "support/Helpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The motion video settings dialog: its first state, the check box with the
 // blank mnemonic, the check box that reads as a frame's caption and the keys
 // inside it; what it shares with the other settings dialogs (its place, how a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The three notices of the real window set: the missing help file notice
 // (Form3), the CD-ROM prompt (Form8) and the About window (Form2): their
 // places, looks, focus, keys and modal results over several showings.

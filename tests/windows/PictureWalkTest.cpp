@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // What each dialog shows after every step of a keyboard walk (every Tab and
 // Shift+Tab stop of every page, Ctrl+Tab, the arrows in each group of radio
 // buttons, Space on each box) is the same state painted afresh: the window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The sound settings dialog: its first state, Tab order, the radio buttons
 // and empty frames, and the rate field; what it shares with the other
 // settings dialogs (its place, how a showing ends) runs in the SettingsDialog suite.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Start-up from the entry point to the end of the process: the window set,
 // a failed start, and the clean-up.
 #include "probe/ProbeForm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The wheel: it acts on the focused combo box only, stepping through its list
 // as Up and Down do; over any other control, the tabs and the grids included,
 // it does nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "kit/accessibility/ContainerAccessible.h"
 
 #include "kit/input/Mnemonic.h"
