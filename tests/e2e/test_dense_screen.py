@@ -9,7 +9,7 @@ be to lie on the screen, one larger than the screen with its caption on it."""
 import re
 import unittest
 
-from harness import MAIN_TITLE, DisplayTestCase, VirtualDisplay, require_tools, required_path
+from harness import DisplayTestCase, VirtualDisplay, require_tools, required_path
 from menus import DIALOGS, by_keyboard
 
 FACTOR = 1.5

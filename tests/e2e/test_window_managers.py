@@ -19,7 +19,7 @@ import time
 import unittest
 
 import menus
-from harness import GRACE_PERIOD, MAIN_TITLE, WAIT_TIMEOUT, DisplayTestCase, holds, require_tools, required_path, wait_until
+from harness import GRACE_PERIOD, MAIN_TITLE, DisplayTestCase, holds, require_tools, required_path, wait_until
 from window_managers import FLUXBOX, ICEWM, KWIN, MARCO, METACITY, MUTTER, OPENBOX, XFWM4, ManagedDisplay
 
 ABOUT = next(d for d in menus.DIALOGS if d.title == "About Quelt")
