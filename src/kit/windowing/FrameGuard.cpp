@@ -2,6 +2,7 @@
 #include "kit/windowing/FrameGuard.h"
 
 #include "kit/windowing/WindowManagerHints.h"
+#include "kit/windowing/X11Properties.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -23,33 +24,9 @@ namespace quelt::wm {
 
 namespace {
 
-xcb_connection_t* connection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    const auto cookie = xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return a;
-}
-
-std::vector<std::uint32_t> readCardinals(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name)
-{
-    std::vector<std::uint32_t> values;
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
-    if (reply && reply->format == 32) {
-        const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
-    }
-    std::free(reply);
-    return values;
-}
+using x11::atom;
+using x11::connection;
+using x11::read;
 
 constexpr std::uint32_t kButtonsHeld =
     XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 | XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5;
@@ -102,7 +79,7 @@ public:
         , undone_{atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"), atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ"),
                   atom(c, "_NET_WM_STATE_FULLSCREEN"), atom(c, "_NET_WM_STATE_SHADED")}
     {
-        const std::vector<std::uint32_t> supported = readCardinals(c, root_, atom(c, "_NET_SUPPORTED"));
+        const std::vector<std::uint32_t> supported = read(c, root_, atom(c, "_NET_SUPPORTED")).values;
         const auto supports = [&](xcb_atom_t a) {
             return std::find(supported.begin(), supported.end(), a) != supported.end();
         };
@@ -160,7 +137,7 @@ public:
         case XCB_PROPERTY_NOTIFY: {
             const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
             if (p->window == root_ && p->atom == activeWindow_) {
-                const std::vector<std::uint32_t> active = readCardinals(c_, root_, activeWindow_);
+                const std::vector<std::uint32_t> active = read(c_, root_, activeWindow_).values;
                 if (!active.empty() && find(active[0]))
                     reached_();
             } else if (p->atom == wmState_) {
@@ -299,7 +276,7 @@ private:
             return;
         }
         // A request places the frame's corner (the gravity Qt asks for).
-        const std::vector<std::uint32_t> extents = readCardinals(c_, g.id, frameExtents_);
+        const std::vector<std::uint32_t> extents = read(c_, g.id, frameExtents_).values;
         const int left = extents.size() == 4 ? int(extents[0]) : 0;
         const int top = extents.size() == 4 ? int(extents[2]) : 0;
         const std::uint32_t values[] = {std::uint32_t(r.x() - left), std::uint32_t(r.y() - top),
@@ -309,7 +286,7 @@ private:
             values);
     }
 
-    std::vector<std::uint32_t> statesOf(xcb_window_t id) const { return readCardinals(c_, id, wmState_); }
+    std::vector<std::uint32_t> statesOf(xcb_window_t id) const { return read(c_, id, wmState_).values; }
 
     // Maximised both ways or one of them, full screen, shaded: each as it
     // was when the showing began.

@@ -2,6 +2,7 @@
 #include "kit/windowing/WindowManagerHints.h"
 
 #include "frame/CaptionBar.h"
+#include "kit/windowing/X11Properties.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -25,6 +26,12 @@ namespace quelt::wm {
 
 namespace {
 
+using x11::atom;
+using x11::connection;
+using x11::Property;
+using x11::read;
+using x11::write;
+
 // Motif hints: flags, functions, decorations, input mode, status.
 constexpr std::uint32_t kMwmHintsFunctions = 1u << 0;
 // Resize, move and maximize.
@@ -37,51 +44,6 @@ constexpr std::size_t kSizeHintsFields = 18;
 constexpr std::uint32_t kMinSizeHint = 1u << 4;
 constexpr std::uint32_t kMaxSizeHint = 1u << 5;
 constexpr std::uint32_t kNetWmStateAdd = 1;
-
-xcb_connection_t* connection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    const auto cookie = xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return a;
-}
-
-struct Property {
-    bool present = false;
-    xcb_atom_t type = XCB_ATOM_NONE;
-    std::vector<std::uint32_t> values;
-};
-
-Property read(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name)
-{
-    Property p;
-    const auto cookie = xcb_get_property(c, 0, w, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 64);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
-    if (reply && reply->type != XCB_ATOM_NONE && reply->format == 32) {
-        p.present = true;
-        p.type = reply->type;
-        const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-        p.values.assign(data, data + xcb_get_property_value_length(reply) / 4);
-    }
-    std::free(reply);
-    return p;
-}
-
-void write(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, const Property& p)
-{
-    if (!p.present)
-        xcb_delete_property(c, w, name);
-    else
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, name, p.type, 32, std::uint32_t(p.values.size()),
-                            p.values.data());
-}
 
 xcb_window_t nativeOf(QWidget& window)
 {
