@@ -6,6 +6,7 @@
 #include "kit/kinds/TGroupBox.h"
 #include "kit/kinds/TTabSheet.h"
 #include "kit/model/Control.h"
+#include "kit/model/RectIndex.h"
 #include "kit/model/TForm.h"
 
 #include <QStringList>
@@ -58,7 +59,7 @@ void collect(Control& c, Framed& out)
     }
 }
 
-// The frames by where they lie: each in the squares of a grid it covers, so
+// The frames by where they lie (RectIndex, one for each page or window), so
 // that a field is compared only with the frames over its top-left corner.
 class FrameIndex {
 public:
@@ -71,19 +72,9 @@ public:
             const int index = int(placed_.size());
             indexOf_.emplace(frame, index);
             placed_.push_back({frame, at, at.bounds.width() * at.bounds.height()});
-            if (few_)
-                continue;
             // A square beyond each edge, so that empty and reversed bounds lie inside too.
-            const QRect r = at.bounds.normalized();
-            const int left = cell(r.left()) - 1, right = cell(std::max(r.left(), r.right())) + 1;
-            const int top = cell(r.top()) - 1, bottom = cell(std::max(r.top(), r.bottom())) + 1;
-            if (qint64(right - left + 1) * (bottom - top + 1) > kMostCells) {
-                large_.push_back(index);
-                continue;
-            }
-            for (int y = top; y <= bottom; ++y)
-                for (int x = left; x <= right; ++x)
-                    cells_[{at.space, x, y}].push_back(index);
+            if (!few_)
+                cells_[at.space].insert(at.bounds, index, 1);
         }
     }
 
@@ -108,43 +99,27 @@ public:
                 consider(int(index));
             return best ? best->frame : nullptr;
         }
-        const QPoint corner = field.bounds.normalized().topLeft();
-        if (auto it = cells_.find({field.space, cell(corner.x()), cell(corner.y())}); it != cells_.end())
-            for (int index : it->second)
+        if (auto it = cells_.find(field.space); it != cells_.end()) {
+            const QPoint corner = field.bounds.normalized().topLeft();
+            it->second.any(QRect(corner, corner), [&](int index) {
                 consider(index);
-        for (int index : large_)
-            consider(index);
+                return false;
+            });
+        }
         return best ? best->frame : nullptr;
     }
 
 private:
     static constexpr std::size_t kFewPairs = 4096; // fields times frames
-    static constexpr int kCell = 128;              // pixels
-    static constexpr qint64 kMostCells = 100;      // a frame over more squares is compared with every field
-    static int cell(int v) { return v >= 0 ? v / kCell : -((-v + kCell - 1) / kCell); }
-
     struct Placed {
         TGroupBox* frame;
         Placement at;
         int area;
     };
-    struct Key {
-        const Control* space;
-        int x, y;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const
-        {
-            return std::hash<const void*>()(k.space) ^ (std::size_t(unsigned(k.x)) * 0x9E3779B1u) ^
-                   (std::size_t(unsigned(k.y)) << 32);
-        }
-    };
     const bool few_;
     std::vector<Placed> placed_;
-    std::vector<int> large_;
     std::unordered_map<TGroupBox*, int> indexOf_;
-    std::unordered_map<Key, std::vector<int>, KeyHash> cells_;
+    std::unordered_map<const Control*, RectIndex> cells_; // by page or window
 };
 
 // The frames around a control, innermost first.
