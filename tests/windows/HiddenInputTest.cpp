@@ -2,7 +2,7 @@
 // No window that is not shown takes input from outside: with each dialog
 // shown modally, everything assistive technology can ask of every object of
 // every window, through Qt's accessible interfaces, as a reader reaches them.
-#include "support/Helpers.h"
+#include "support/SettingsDialogs.h"
 
 #include "kit/app/Application.h"
 #include "kit/kinds/PageTabRow.h"
@@ -33,11 +33,7 @@ using namespace quelt::test;
 
 namespace {
 
-class HiddenInputTest : public testing::Test {
-protected:
-    void SetUp() override { startProgram(); }
-    void TearDown() override { endProgram(); }
-};
+using HiddenInputTest = ProgramTest;
 
 // What input could change in a window: each control's state and the focus.
 std::vector<std::string> stateOf(const TForm& form)

@@ -66,11 +66,7 @@ public:
     template <class F>
     void guard(F&& action)
     {
-        try {
-            action();
-        } catch (...) {
-            handleFailure(std::current_exception());
-        }
+        guarded(failureHandler(), std::forward<F>(action));
     }
     void handleFailure(const std::exception_ptr& failure);
     // handleFailure, for those that handle events without knowing the application.
