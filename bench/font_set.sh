@@ -9,6 +9,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 set_name=${1:?lean or rich}
+# Where the distribution keeps its fonts and fontconfig's rules (Debian's places
+# unless said otherwise); the downloaded packages unpack into the same layout.
+fonts=${FONTS_DIR:-/usr/share/fonts}
+rules_dir=${FONTCONFIG_DIR:-/etc/fonts}
 dir="$(realpath "${2:-build}")/bench-fonts/$set_name"
 mkdir -p "$dir/cache"
 conf="$dir/fonts.conf"
@@ -16,21 +20,21 @@ case "$set_name" in
 lean)
   dirs=""
   for d in dejavu liberation2 droid lohit-devanagari; do
-    dirs+="  <dir>/usr/share/fonts/truetype/$d</dir>"$'\n'
+    dirs+="  <dir>$fonts/truetype/$d</dir>"$'\n'
   done
-  rules='<include ignore_missing="yes">/etc/fonts/conf.d</include>'
+  rules="<include ignore_missing=\"yes\">$rules_dir/conf.d</include>"
   ;;
 rich)
-  if [ ! -d "$dir/root/usr/share/fonts" ]; then
+  if [ ! -d "$dir/root$fonts" ]; then
     mkdir -p "$dir/debs"
     (cd "$dir/debs" && apt-get download -q fonts-noto-core fonts-noto-extra fonts-noto-ui-core \
       fonts-noto-ui-extra fonts-noto-cjk fonts-noto-mono >/dev/null 2>&1)
     for deb in "$dir"/debs/*.deb; do dpkg-deb -x "$deb" "$dir/root"; done
     rm -rf "$dir/debs"
   fi
-  dirs="  <dir>$dir/root/usr/share/fonts</dir>"$'\n'
-  rules="<include ignore_missing=\"no\">/etc/fonts/fonts.conf</include>
-  <include ignore_missing=\"yes\">$dir/root/etc/fonts/conf.d</include>"
+  dirs="  <dir>$dir/root$fonts</dir>"$'\n'
+  rules="<include ignore_missing=\"no\">$rules_dir/fonts.conf</include>
+  <include ignore_missing=\"yes\">$dir/root$rules_dir/conf.d</include>"
   ;;
 *)
   echo "font_set.sh: no font set '$set_name' (lean or rich)" >&2
