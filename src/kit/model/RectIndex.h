@@ -58,9 +58,9 @@ private:
     QRect spanOf(const QRect& r, int margin) const
     {
         const QRect n = r.normalized();
-        return QRect(QPoint(cellOf(n.left()) - margin, cellOf(n.top()) - margin),
-                     QPoint(cellOf(std::max(n.left(), n.right())) + margin,
-                            cellOf(std::max(n.top(), n.bottom())) + margin));
+        return QRect(
+            QPoint(cellOf(n.left()) - margin, cellOf(n.top()) - margin),
+            QPoint(cellOf(std::max(n.left(), n.right())) + margin, cellOf(std::max(n.top(), n.bottom())) + margin));
     }
     static unsigned long long key(int x, int y) { return (unsigned long long)(unsigned(x)) << 32 | unsigned(y); }
 };
