@@ -46,7 +46,11 @@ KindRows kindRows(const std::string& kind, int count, bool radiosInGroups)
     rows.declares.className = "TGrowth";
     auto& names = rows.declares.members;
     std::string& t = rows.text;
-    t = probe::formHeader("Growth", "TGrowth", "  Left = 0\n  Top = 0\n  ClientWidth = 800\n  ClientHeight = 600\n");
+    const bool menu = kind == "TMenuItem";
+    // The menu is the window's own, so that its bar shows with it.
+    t = probe::formHeader("Growth", "TGrowth",
+                          std::string("  Left = 0\n  Top = 0\n  ClientWidth = 800\n  ClientHeight = 600\n") +
+                              (menu ? "  Menu = Menu\n" : ""));
     auto place = [](int i) {
         return "Left = " + std::to_string(8 + (i % 100) * 98) + "\nTop = " + std::to_string(8 + (i / 100) * 36) + "\n";
     };
@@ -54,7 +58,7 @@ KindRows kindRows(const std::string& kind, int count, bool radiosInGroups)
         names.push_back(name);
         t += "object " + name + ": " + of + "\n" + settings;
     };
-    if (kind == "TMenuItem") {
+    if (menu) {
         object("Menu", "TMainMenu", "");
         object("Top", "TMenuItem", "Caption = '&File'\n");
         for (int i = 0; i < count; ++i)

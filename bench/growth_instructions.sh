@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: LGPL-2.1-or-later
 # The last decade (1,000 -> 10,000 controls) of every kind's build and first
-# showing, and of a full Tab cycle through the kinds that take the focus, in
+# showing, of a full Tab cycle through the kinds that take the focus, and of
+# the first opening of a menu of that many entries, in
 # instructions counted by callgrind (only the part itself: quelt_growth_probe),
 # beside the processor time of a plain run. Prints the exponents k of
 # cost ~ n^k; each should be at most 1.15.
@@ -19,6 +20,7 @@ focus="TComboBox TEdit TCheckBox TButton TRadioButton"
 runs=()
 for k in $kinds; do runs+=("show $k"); done
 for k in $focus; do runs+=("tab $k"); done
+runs+=("open TMenuItem")
 one() { # phase kind count
   valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out/$1-$2-$3.cg" "$probe" "$1" "$2" "$3" \
     >/dev/null 2>&1

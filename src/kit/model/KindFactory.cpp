@@ -19,6 +19,7 @@
 #include "kit/kinds/TTabSheet.h"
 #include "kit/model/Control.h"
 #include "kit/model/TForm.h"
+#include "kit/workarounds/AppendAction.h"
 
 #include <QAction>
 #include <QMenu>
@@ -31,10 +32,13 @@ namespace {
 std::unique_ptr<Control> createMenuItem(const desc::KindInfo& kind, Control& parent)
 {
     auto item = std::make_unique<TMenuItem>(kind);
+    QWidget* host = nullptr;
     if (auto* menu = dynamic_cast<TMainMenu*>(&parent))
-        menu->bar()->addAction(item->action());
+        host = menu->bar();
     else if (auto* owner = dynamic_cast<TMenuItem*>(&parent))
-        owner->subMenu(parent.form())->addAction(item->action());
+        host = owner->subMenu(parent.form());
+    if (host)
+        workarounds::appendAction(*host, *item->action());
     return item;
 }
 
