@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -187,10 +188,20 @@ TEST_F(PreviewOfFile, RefusesWhatDoesNotCheckWithItsLineAndColumn)
     EXPECT_THROW(readFile(file + ".missing"), Refusal);
 }
 
-TEST_F(PreviewOfFile, WatchBuildsAgainInThePlaceAndSaysWhyWhileItDoesNotCheck)
+// Run from the file's folder and named as it is typed there, as `quelt-show
+// --watch Sketch.dfm` is; the error window's picture is then the same in every run.
+class PreviewOfFileHere : public PreviewOfFile {
+protected:
+    void SetUp() override { ASSERT_TRUE(QDir::setCurrent(dir.path())); }
+    void TearDown() override { QDir::setCurrent(before); }
+    QString before = QDir::currentPath();
+    std::string typed = QFileInfo(path).fileName().toStdString();
+};
+
+TEST_F(PreviewOfFileHere, WatchBuildsAgainInThePlaceAndSaysWhyWhileItDoesNotCheck)
 {
     rewriteInPlace(path, sketch("Button1"));
-    Preview preview(app(), file);
+    Preview preview(app(), typed);
     preview.watch();
     shown(preview).move(150, 110);
     const QPoint place = preview.window()->pos();
@@ -217,7 +228,7 @@ TEST_F(PreviewOfFile, WatchBuildsAgainInThePlaceAndSaysWhyWhileItDoesNotCheck)
     EXPECT_EQ(error->pos(), place);
     ASSERT_TRUE(error->get<TLabel>("Message"));
     EXPECT_EQ(error->get<TLabel>("Message")->caption().toStdString(),
-              file + ":3:5: Button1.Left must be a whole number, not 'x'");
+              typed + ":3:5: Button1.Left must be a whole number, not 'x'");
     EXPECT_EQ(preview.loads(), loads + 1);
     test::saveScreenshot(error, QStringLiteral("preview-error"));
 
