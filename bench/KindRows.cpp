@@ -36,8 +36,8 @@ std::string settingsOf(const std::string& kind)
     if (kind == "TStringGrid")
         return "Width = 90\nHeight = 30\nColCount = 2\nRowCount = 2\n";
     if (kind == kBarredGrid)
-        return "Width = 90\nHeight = 30\nColCount = 9\nRowCount = 9\n"; // both scroll bars show
-    return "Width = 90\nHeight = 21\n";                                 // edit, combo box, bevel, shape, page control
+        return "Width = 90\nHeight = 30\nColCount = 9\nRowCount = 9\n";
+    return "Width = 90\nHeight = 21\n"; // edit, combo box, bevel, shape, page control
 }
 
 } // namespace
