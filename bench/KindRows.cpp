@@ -5,9 +5,9 @@ namespace quelt::bench {
 
 const std::vector<std::string>& everyKind()
 {
-    static const std::vector<std::string> kinds{"TLabel", "TButton",      "TBitBtn",   "TCheckBox",   "TRadioButton",
-                                                "TEdit",  "TComboBox",    "TGroupBox", "TRadioGroup", "TBevel",
-                                                "TShape", "TPageControl", "TTabSheet", "TStringGrid", "TMenuItem"};
+    static const std::vector<std::string> kinds{
+        "TLabel",      "TButton", "TBitBtn", "TCheckBox",    "TRadioButton", "TEdit",       "TComboBox", "TGroupBox",
+        "TRadioGroup", "TBevel",  "TShape",  "TPageControl", "TTabSheet",    "TStringGrid", kBarredGrid, "TMenuItem"};
     return kinds;
 }
 
@@ -35,6 +35,8 @@ std::string settingsOf(const std::string& kind)
         return "Width = 90\nHeight = 30\nCaption = 'Group'\nItems.Strings = (\n'A')\n";
     if (kind == "TStringGrid")
         return "Width = 90\nHeight = 30\nColCount = 2\nRowCount = 2\n";
+    if (kind == kBarredGrid)
+        return "Width = 90\nHeight = 30\nColCount = 9\nRowCount = 9\n";
     return "Width = 90\nHeight = 21\n"; // edit, combo box, bevel, shape, page control
 }
 
@@ -83,7 +85,7 @@ KindRows kindRows(const std::string& kind, int count, bool radiosInGroups)
                    "Left = 4\nTop = 14\n" + settingsOf(kind) + "Checked = True\nend\nend\n");
             continue;
         }
-        object("Control" + n, kind.c_str(), place(i) + settingsOf(kind));
+        object("Control" + n, kind == kBarredGrid ? "TStringGrid" : kind, place(i) + settingsOf(kind));
         if (kind == "TPageControl")
             object("Sheet" + n, "TTabSheet", "Caption = 'Page'\nend\n");
         t += "end\n";

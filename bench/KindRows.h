@@ -17,8 +17,12 @@ struct KindRows {
     probe::ProbeForm::Declares declares;
 };
 
-// Every kind the kit has, by the name the kind table gives it; menu items go
-// into one menu of the window's main menu, tab sheets into one page control.
+// A grid whose cells do not fit it, so that both its scroll bars show.
+inline constexpr const char* kBarredGrid = "TStringGrid+bars";
+
+// Every kind the kit has, by the name the kind table gives it, and the grid
+// with its scroll bars; menu items go into one menu of the window's main
+// menu, tab sheets into one page control.
 const std::vector<std::string>& everyKind();
 // The kinds that take the focus, in the shape a Tab cycle walks.
 const std::vector<std::string>& focusKinds();

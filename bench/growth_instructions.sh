@@ -15,7 +15,7 @@ probe="$build/bench/quelt_growth_probe"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export QT_QPA_PLATFORM=offscreen
-kinds="TLabel TButton TBitBtn TCheckBox TRadioButton TEdit TComboBox TGroupBox TRadioGroup TBevel TShape TPageControl TTabSheet TStringGrid TMenuItem"
+kinds="TLabel TButton TBitBtn TCheckBox TRadioButton TEdit TComboBox TGroupBox TRadioGroup TBevel TShape TPageControl TTabSheet TStringGrid TStringGrid+bars TMenuItem"
 focus="TComboBox TEdit TCheckBox TButton TRadioButton"
 runs=()
 for k in $kinds; do runs+=("show $k"); done

@@ -114,6 +114,10 @@ TEST(StackingOrder, WhateverRepaintsAControlBeneathLeavesTheSiblingAboveOnTop)
          obj("Lower", "TStringGrid", at(10, 10, 200, 120) + "ColCount = 3\nRowCount = 3\n") +
              obj("Upper", "TCheckBox", at(60, 40, 100, 17) + "Caption = 'On the grid'\n"),
          {"Lower", "Upper"}},
+        {"a grid's scroll bar under a check box",
+         obj("Lower", "TStringGrid", at(10, 10, 200, 120) + "ColCount = 9\nRowCount = 9\n") +
+             obj("Upper", "TCheckBox", at(60, 110, 100, 17) + "Caption = 'On the bar'\n"),
+         {"Lower", "Upper"}},
     };
     for (const OverlapCase& c : cases) {
         SCOPED_TRACE(c.what);

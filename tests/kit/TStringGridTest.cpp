@@ -358,6 +358,14 @@ TEST(StringGrid, ScrollBarsShowOnlyWhereTheSettingAllows)
         TStringGrid* grid = show(*form);
         EXPECT_EQ(grid->horizontalScrollBar()->isVisible(), c.horizontal);
         EXPECT_EQ(grid->verticalScrollBar()->isVisible(), c.vertical);
+        // A bar shown is laid out along the whole cell area beside it.
+        const QRect cells = grid->cellAreaRect();
+        if (c.horizontal) {
+            EXPECT_EQ(grid->horizontalScrollBar()->width(), cells.width());
+        }
+        if (c.vertical) {
+            EXPECT_EQ(grid->verticalScrollBar()->height(), cells.height());
+        }
     }
 }
 

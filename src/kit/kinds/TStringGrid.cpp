@@ -2,6 +2,7 @@
 #include "kit/kinds/TStringGrid.h"
 
 #include "kit/kinds/AccessibleEvents.h"
+#include "kit/workarounds/ScrollBarsOverBackground.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -61,6 +62,7 @@ TStringGrid::TStringGrid(const desc::KindInfo& kind, QWidget* parent) : Windowed
 {
     setFocusPolicy(Qt::StrongFocus);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    workarounds::scrollBarsOverBackground(*this);
 }
 
 TStringGrid::~TStringGrid() = default;

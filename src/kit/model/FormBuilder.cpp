@@ -146,6 +146,7 @@ void FormBuilder::createChildren(Control& parent, const desc::DescriptionObject&
         form_.addObject(control);
         built_.push_back({control, &child, &kind});
         applySettings(*control, child, kind);
+        workarounds::deferredPolish::dropMade(control->widget());
         createChildren(*control, child);
     }
     // Once all children of a parent are read, its Tab sequence takes its order.
