@@ -7,6 +7,7 @@
 // the title, then on the entry) and by its menu entry's shortcut, the last two
 // showing it modally and closing it from inside the modal loop.
 // Usage: quelt_showing_memory_probe [showings]   (default 2000)
+#include "PeakMemory.h"
 #include "kit/app/Application.h"
 #include "kit/input/ShortCut.h"
 #include "kit/kinds/TMainMenu.h"
@@ -36,19 +37,6 @@
 #include <functional>
 
 namespace {
-
-long residentKiB()
-{
-    long kib = 0;
-    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status))
-            if (std::strncmp(line, "VmRSS:", 6) == 0)
-                kib = std::atol(line + 6);
-        std::fclose(status);
-    }
-    return kib;
-}
 
 QtMessageHandler qtsHandler = nullptr;
 
@@ -180,5 +168,8 @@ int main(int argc, char** argv)
         if (decodeShortCut(d.entry->shortCut()))
             measure(dialog, {"by its shortcut", [&] { modally(dialog, [&] { byShortCut(*d.entry); }); }}, showings);
     }
-    return 0;
+    // Nothing taken down: under heaptrack, what runs of different lengths
+    // leave behind differs by what the showings kept.
+    std::fflush(stdout);
+    std::_Exit(0);
 }

@@ -2,6 +2,7 @@
 // The control kinds, each built from a small description: defaults, looks
 // (pixel checks), clicks, keys and the stacking of windowed controls.
 #include "probe/ProbeForm.h"
+#include "support/HeapInUse.h"
 #include "support/Helpers.h"
 #include "support/Pixels.h"
 
@@ -534,20 +535,26 @@ TEST(KindsBitBtn, NeitherAGlyphNorAMenuBarLoadsAnImagePlugin)
     EXPECT_FALSE(form->get<TBitBtn>("Bit")->icon().isNull());
 }
 
+// A shown and active window with a File menu holding one entry, Open.
+void showFormWithFileMenu(std::unique_ptr<ProbeForm>& form)
+{
+    form = build(obj("Menu", "TMainMenu",
+                     obj("File", "TMenuItem", "Caption = '&File'\n" + obj("Open", "TMenuItem", "Caption = '&Open'\n"))),
+                 {}, "  ClientWidth = 400\n  ClientHeight = 300\n  Menu = Menu\n");
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    settle();
+    ASSERT_TRUE(form->menuBar());
+}
+
 // Qt links the focus window to the application's focus handling at each
 // activation; the menu's window must not keep a link once it has closed.
 TEST(KindsMenuItem, AMenuOpenedAndClosedLeavesNoFocusLinkOfItsWindowBehind)
 {
-    auto form =
-        build(obj("Menu", "TMainMenu",
-                  obj("File", "TMenuItem", "Caption = '&File'\n" + obj("Open", "TMenuItem", "Caption = '&Open'\n"))),
-              {}, "  ClientWidth = 400\n  ClientHeight = 300\n  Menu = Menu\n");
-    form->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    settle();
+    std::unique_ptr<ProbeForm> form;
+    ASSERT_NO_FATAL_FAILURE(showFormWithFileMenu(form));
     auto* title = form->get<TMenuItem>("File");
     QMenuBar* bar = form->menuBar();
-    ASSERT_TRUE(bar);
     for (const char* way : {"the entry chosen", "Escape", "the entry chosen", "Escape"}) {
         SCOPED_TRACE(way);
         clickAt(bar, bar->actionGeometry(title->action()).center());
@@ -575,6 +582,35 @@ TEST(KindsMenuItem, AMenuOpenedAndClosedLeavesNoFocusLinkOfItsWindowBehind)
                                     SLOT(_q_updateFocusObject(QObject*))));
     QObject::connect(form->windowHandle(), SIGNAL(focusObjectChanged(QObject*)), qApp,
                      SLOT(_q_updateFocusObject(QObject*)));
+}
+
+// Choosing an entry closes the menu, and its window is made anew at the next
+// opening: the platform must not keep anything of each closed one.
+TEST(KindsMenuItem, ChoosingEntriesOverAndOverKeepsNoMemoryPerChoice)
+{
+    std::unique_ptr<ProbeForm> form;
+    ASSERT_NO_FATAL_FAILURE(showFormWithFileMenu(form));
+    auto* title = form->get<TMenuItem>("File");
+    QMenuBar* bar = form->menuBar();
+    auto choose = [&] {
+        clickAt(bar, bar->actionGeometry(title->action()).center());
+        settle();
+        QMenu* menu = title->existingSubMenu();
+        ASSERT_TRUE(menu && menu->isVisible());
+        clickAt(menu, menu->actionGeometry(form->get<TMenuItem>("Open")->action()).center());
+        settle();
+        ASSERT_FALSE(menu->isVisible());
+    };
+    // The first choices fill Qt's pools and caches.
+    for (int i = 0; i < 50; ++i)
+        ASSERT_NO_FATAL_FAILURE(choose());
+    constexpr int kChoices = 1000;
+    const auto before = double(heapInUse());
+    for (int i = 0; i < kChoices; ++i)
+        ASSERT_NO_FATAL_FAILURE(choose());
+    // The offscreen platform kept about 56 bytes for each closed menu window,
+    // and the menu window a focus link of 88 bytes.
+    EXPECT_LT((double(heapInUse()) - before) / kChoices, 16.0) << "bytes kept per choice";
 }
 
 TEST(KindsBitBtn, TheMenuBarsExtensionArrowIsQtsOwn)

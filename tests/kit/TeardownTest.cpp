@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // When the process must take its windows and Qt down before it ends.
+#include "support/HeapInUse.h"
 #include "support/Helpers.h"
 
 #include "kit/app/Application.h"
@@ -13,17 +14,7 @@ using namespace quelt;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kLeakCheckers = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kLeakCheckers = true;
-#else
-constexpr bool kLeakCheckers = false;
-#endif
-#else
-constexpr bool kLeakCheckers = false;
-#endif
+constexpr bool kLeakCheckers = test::kAddressSanitizer;
 
 TEST(Teardown, NeededWhileTheProgramHoldsTheClipboardOrTheSelectionAndUnderTheLeakCheckers)
 {

@@ -17,6 +17,7 @@
 #include "kit/windowing/SessionEndWatcher.h"
 #include "kit/workarounds/FocusWindowLinks.h"
 #include "kit/workarounds/NoSiblingSearch.h"
+#include "kit/workarounds/OffscreenWindowAreas.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -99,6 +100,7 @@ Application::Application(char* argv0)
     look::install(*this);
     workarounds::noOpaqueSiblingSearch();
     workarounds::dropLinksOfWindowsLeft();
+    workarounds::dropAreasOfClosedOffscreenWindows();
     useDrawnClassicFrame();
     installAccessibility();
     installEventFilter(keyRouter_.get());

@@ -8,7 +8,9 @@ namespace quelt::workarounds {
 // A menu that hands the focus back to its window as it closes (an entry
 // chosen, Escape) keeps its link: one more at each opening, 88 bytes that stay,
 // and every later focus change in the menu runs the handler once per link.
-// Once the focus has moved, the window it left keeps no link.
+// Once the focus has moved, the window it left keeps no link, nor does a focus
+// window that loses its platform window (Qt drops it as the focus window then
+// without unlinking it).
 void dropLinksOfWindowsLeft();
 
 } // namespace quelt::workarounds
