@@ -5,7 +5,7 @@
 // grows per round keeps something of every build. The set is made once from
 // the files named: each file, its prefixes and one-byte changes at every
 // `stride`-th position, and variants with values of its settings changed
-// (strings, numbers, identifiers), drawn from a fixed seed.
+// (strings, numbers, identifiers), the same ones in every run.
 // With --fresh-strings, every quoted string of the set gets the round's number
 // each round, as a fuzzer makes new font names and captions: what grows then
 // is kept per distinct string.
@@ -199,7 +199,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::vector<std::string> set;
-    std::mt19937 random(20270103);
+    std::mt19937 random(20270103); // a fixed start: every run replays the same set
     for (const auto& file : files) {
         std::ifstream in(file, std::ios::binary);
         if (!in) {

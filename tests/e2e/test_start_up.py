@@ -34,7 +34,7 @@ class SilentListener:
 
 def silent_x_display():
     """(number, listener): an X display number no server uses, and a silent
-    listener on its abstract socket, which libxcb tries first."""
+    listener on its abstract socket, where libxcb connects before the path."""
     for number in range(600, 700):
         if os.path.exists("/tmp/.X11-unix/X%d" % number):
             continue

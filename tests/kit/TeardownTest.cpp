@@ -14,7 +14,7 @@ using namespace quelt;
 
 namespace {
 
-constexpr bool kLeakCheckers = test::kAddressSanitizer;
+constexpr bool kLeakCheckers = kAddressSanitizer;
 
 TEST(Teardown, NeededWhileTheProgramHoldsTheClipboardOrTheSelectionAndUnderTheLeakCheckers)
 {

@@ -6,6 +6,7 @@
 
 #include "kit/accessibility/ActivationNews.h"
 #include "kit/accessibility/InterfaceFactory.h"
+#include "kit/app/AddressSanitizer.h"
 #include "kit/app/ScaleCheck.h"
 #include "kit/app/StartUp.h"
 #include "kit/input/KeyRouter.h"
@@ -233,13 +234,8 @@ void Application::exitProcess(int code)
 
 bool Application::teardownNeeded()
 {
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
-#endif
-#endif
+    if (kAddressSanitizer)
+        return true;
     const QClipboard* clipboard = QGuiApplication::clipboard();
     return clipboard->ownsClipboard() || clipboard->ownsSelection();
 }

@@ -7,7 +7,7 @@
 namespace quelt::workarounds {
 
 // Qt's scroll bars say they paint every pixel of theirs, so Qt leaves their
-// area out of what it paints beneath them, which costs twice. A window
+// area out of what it paints beneath them. A window
 // unites the areas of all such children when it paints after a change to
 // them; beside the cells an area's two bars make a shape of two bands that
 // Qt's union cannot append, only merge with all before, so a window of many
